@@ -1,0 +1,39 @@
+// Which category windows the program has: one row per group.
+#include "frame/page_description.h"
+#include "frame/windows_without_calculations.h"
+
+namespace sheet {
+
+namespace {
+
+using Describe = const WindowDesc& (*)();
+
+constexpr Describe windows[16] = {
+    nullptr,  // 0 SingleSectionPipeWindow
+    nullptr,  // 1 ElbowAndTeeWindow
+    nullptr,  // 2 FlatPlateComponentWindow
+    nullptr,  // 3 FlatPlateFittingWindow
+    nullptr,  // 4 CylinderConeFittingWindow
+    nullptr,  // 5 SerpentinePipeWindow
+    nullptr,  // 6 PlaneCurvedPlateCombinationWindow
+    nullptr,  // 7 PlaneCurvedIntersectionWindow
+    nullptr,  // 8 SquareToRoundConnectorWindow
+    nullptr,  // 9 RoundToRoundConnectorWindow
+    nullptr,  // 10 NonDevelopableSurfaceWindow
+    cone_frustum_window,
+    square_rect_frustum_window,
+    section_steel_window,
+    vessel_head_window,
+    helix_window,
+};
+
+}  // namespace
+
+const WindowDesc* window_description(int group)
+{
+    if (group < 0 || group >= 16 || windows[group] == nullptr)
+        return nullptr;
+    return &windows[group]();
+}
+
+}  // namespace sheet
