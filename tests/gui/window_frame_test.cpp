@@ -1,0 +1,148 @@
+// The category window frame as a user meets it: every control of every page
+// inside its page and clear of the others, window buttons over no page
+// control, and the category menu opening the right window on the right page.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <set>
+#include <tuple>
+
+#include "frame/catalogue.h"
+#include "frame/category_menu.h"
+#include "frame/category_window.h"
+#include "frame/main_window.h"
+
+using namespace sheet;
+
+namespace {
+
+// Overlaps that the designed layouts themselves contain, kept as designed:
+// (window class, page, control, control).
+const std::set<std::tuple<QString, int, QString, QString>> designed_overlaps = {};
+
+// Controls the designed layouts place partly outside their page.
+const std::set<std::tuple<QString, int, QString>> designed_outside = {};
+
+bool exempt_overlap(const QString& window, int page, const QString& a, const QString& b)
+{
+    return designed_overlaps.count({window, page, a, b}) || designed_overlaps.count({window, page, b, a});
+}
+
+QList<QWidget*> page_controls(QWidget* page)
+{
+    QList<QWidget*> controls;
+    for (QObject* child : page->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+            controls.push_back(w);
+    return controls;
+}
+
+}  // namespace
+
+class WindowFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void every_control_inside_its_page_and_clear_of_the_others()
+    {
+        int windows = 0;
+        for (int g = 0; g < catalogue_group_count; ++g) {
+            const WindowDesc* desc = window_description(g);
+            if (!desc)
+                continue;
+            ++windows;
+            CategoryWindow w(*desc, -1, 0);
+            w.show();
+            QApplication::processEvents();
+            const QString cls = QString::fromUtf8(desc->class_name.data(), qsizetype(desc->class_name.size()));
+            QTabWidget* tabs = w.tab_control();
+            QCOMPARE(tabs->count(), int(desc->pages.size()));
+            for (int k = 0; k < tabs->count(); ++k) {
+                tabs->setCurrentIndex(k);
+                QApplication::processEvents();
+                QWidget* page = tabs->widget(k);
+                const auto controls = page_controls(page);
+                QVERIFY(!controls.isEmpty());
+                for (QWidget* c : controls) {
+                    const bool inside = page->rect().contains(c->geometry());
+                    QVERIFY2(inside || designed_outside.count({cls, k, c->objectName()}),
+                             qPrintable(QStringLiteral("%1 page %2: %3 outside its page").arg(cls).arg(k).arg(c->objectName())));
+                }
+                for (qsizetype i = 0; i < controls.size(); ++i)
+                    for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                        QWidget* a = controls[i];
+                        QWidget* b = controls[j];
+                        if (!a->geometry().intersects(b->geometry()))
+                            continue;
+                        QVERIFY2(exempt_overlap(cls, k, a->objectName(), b->objectName()),
+                                 qPrintable(QStringLiteral("%1 page %2: %3 overlaps %4")
+                                                .arg(cls).arg(k).arg(a->objectName(), b->objectName())));
+                    }
+                // Window-level buttons stand over no control of the page.
+                for (QObject* child : w.children()) {
+                    auto* button = qobject_cast<QAbstractButton*>(child);
+                    if (!button)
+                        continue;
+                    for (QWidget* c : controls) {
+                        const QRect in_window(c->mapTo(&w, QPoint(0, 0)), c->size());
+                        QVERIFY2(!in_window.intersects(button->geometry()),
+                                 qPrintable(QStringLiteral("%1 page %2: %3 over %4")
+                                                .arg(cls).arg(k).arg(button->objectName(), c->objectName())));
+                    }
+                }
+            }
+        }
+        QVERIFY(windows >= 5);
+    }
+
+    void opens_on_designed_page_unless_its_own_group_is_current()
+    {
+        const WindowDesc* desc = window_description(13);
+        QVERIFY(desc);
+        struct {
+            int group, item, page;
+        } const rows[] = {{13, 16, 16}, {12, 16, 17}, {13, 18, 17}, {13, -1, 17}, {13, 0, 0}};
+        for (const auto& r : rows) {
+            CategoryWindow w(*desc, r.group, r.item);
+            QCOMPARE(w.current_page(), r.page);
+        }
+    }
+
+    void menu_click_opens_the_group_window_on_the_item_page()
+    {
+        MainWindow main;
+        main.show();
+        CategoryMenu* menu = main.category_menu();
+        menu->setCurrentIndex(13);
+        auto* list = menu->findChild<QListWidget*>(QStringLiteral("group13"));
+        QVERIFY(list);
+        QApplication::processEvents();
+        QString opened_class, opened_tab;
+        int opened_page = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<CategoryWindow*>(QApplication::activeModalWidget())) {
+                opened_class = w->objectName();
+                opened_page = w->current_page();
+                opened_tab = w->tab_control()->tabText(opened_page);
+                w->close();
+            }
+        });
+        QListWidgetItem* item = list->item(16);
+        QCOMPARE(item->text(), QStringLiteral("平煨工字钢圈料"));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCOMPARE(opened_class, QStringLiteral("SectionSteelWindow"));
+        QCOMPARE(opened_page, 16);
+        QCOMPARE(opened_tab, QStringLiteral("平煨工字钢麇料"));
+        QCOMPARE(menu->current_group(), 13);
+        QCOMPARE(menu->current_item(), 16);
+    }
+};
+
+QTEST_MAIN(WindowFrame)
+#include "window_frame_test.moc"
