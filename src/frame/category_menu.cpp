@@ -18,10 +18,8 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 CategoryMenu::CategoryMenu(QWidget* parent) : QToolBox(parent)
 {
     setObjectName(QStringLiteral("卷帘式菜单1"));
-    // Sixteen headers must leave room for the open group's items on a 768-line screen.
-    setStyleSheet(QStringLiteral("QToolBox::tab { background: #dfe6ef; border: 1px solid #a9b6c6; border-radius: 2px;"
-                                 " padding: 2px 6px; font-weight: bold; color: #1d2c44; }"
-                                 "QToolBox::tab:selected { background: #b9cbe3; }"));
+    // Sixteen headers must leave room for the open group's items on a
+    // 768-line screen. (A style sheet would triple the menu's start-up cost.)
     layout()->setSpacing(1);
     const auto groups = part_catalogue();
     for (int g = 0; g < static_cast<int>(groups.size()); ++g) {

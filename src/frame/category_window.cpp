@@ -153,14 +153,11 @@ void CategoryWindow::build_page(int index, const PageDesc& desc)
     };
 
     // The picture lies beneath every other control of its page.
-    auto* picture = new QLabel(w.page);
-    picture->setObjectName(qs(desc.picture.name));
     const auto* item = catalogue_item(desc_.group, index);
     const int pw = desc.picture.picture_width > 0 ? desc.picture.picture_width : desc.picture.rect.width;
     const int ph = desc.picture.picture_height > 0 ? desc.picture.picture_height : desc.picture.rect.height;
-    picture->setPixmap(part_picture(std::min(pw, desc.picture.rect.width), std::min(ph, desc.picture.rect.height),
-                                    item ? qs(item->tab_title) : QString()));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* picture = new PartPictureBox(item ? qs(item->tab_title) : QString(), QSize(pw, ph), w.page);
+    picture->setObjectName(qs(desc.picture.name));
     place(picture, desc.picture.rect);
 
     for (const auto& in : desc.inputs) {

@@ -1,5 +1,6 @@
 #include "frame/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -108,6 +109,15 @@ std::string scientific_to_text(std::string_view sci)
     return format_digits(negative, digits, exponent);
 }
 
+// Whether the digits in [first, last) come back as value the way an edit box
+// reads them: to the nearest double, then to the nearest float.
+bool reads_back_as(const char* first, const char* last, float value)
+{
+    double read = 0.0;
+    std::from_chars(first, last, read, std::chars_format::scientific);
+    return to_single(read) == value;
+}
+
 std::string special_text(double value)
 {
     if (std::isnan(value))
@@ -200,7 +210,14 @@ std::string number_text(float value)
     if (value == 0.0f || !std::isfinite(value))
         return special_text(value);
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    // The shortest digits round to the float directly, but an edit box reads
+    // them as a double and then rounds that to float. Where the double lands on
+    // a midpoint between two floats (7.038531e-26 does), one more digit is
+    // needed; nine always suffice.
+    const int shortest_digits = static_cast<int>(std::count_if(buf, std::find(buf, result.ptr, 'e'), is_digit));
+    for (int precision = shortest_digits; !reads_back_as(buf, result.ptr, value) && precision <= 8; ++precision)
+        result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
     return scientific_to_text(std::string_view(buf, static_cast<std::size_t>(result.ptr - buf)));
 }
 

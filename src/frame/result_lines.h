@@ -18,6 +18,7 @@ namespace sheet {
 struct Shown {
     std::string text;
     Shown(Single v) : text(number_text(v)) {}             // NOLINT: implicit by design
+    Shown(float v) : text(number_text(v)) {}              // NOLINT
     Shown(double v) : text(number_text(v)) {}             // NOLINT
     Shown(Whole v) : text(number_text(v)) {}              // NOLINT
     Shown(int v) : text(number_text(v)) {}                // NOLINT

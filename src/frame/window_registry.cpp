@@ -1,4 +1,6 @@
 // Which category windows the program has: one row per group.
+#include "calculators/single_section/serpentine_pipe_window.h"
+#include "calculators/single_section/single_section_pipe_window.h"
 #include "frame/page_description.h"
 #include "frame/windows_without_calculations.h"
 
@@ -9,12 +11,12 @@ namespace {
 using Describe = const WindowDesc& (*)();
 
 constexpr Describe windows[16] = {
-    nullptr,  // 0 SingleSectionPipeWindow
+    single_section_pipe_window,
     nullptr,  // 1 ElbowAndTeeWindow
     nullptr,  // 2 FlatPlateComponentWindow
     nullptr,  // 3 FlatPlateFittingWindow
     nullptr,  // 4 CylinderConeFittingWindow
-    nullptr,  // 5 SerpentinePipeWindow
+    serpentine_pipe_window,
     nullptr,  // 6 PlaneCurvedPlateCombinationWindow
     nullptr,  // 7 PlaneCurvedIntersectionWindow
     nullptr,  // 8 SquareToRoundConnectorWindow

@@ -26,7 +26,9 @@ namespace {
 const std::set<std::tuple<QString, int, QString, QString>> designed_overlaps = {};
 
 // Controls the designed layouts place partly outside their page.
-const std::set<std::tuple<QString, int, QString>> designed_outside = {};
+const std::set<std::tuple<QString, int, QString>> designed_outside = {
+    {QStringLiteral("SerpentinePipeWindow"), 0, QStringLiteral("图片框1")},  // down to the tab control's edge
+};
 
 bool exempt_overlap(const QString& window, int page, const QString& a, const QString& b)
 {

@@ -1,0 +1,161 @@
+// Costs a user feels: building the main window, opening the largest category
+// window and showing a 100,000-line result list, each beside a bare Qt program
+// that builds the same number of widgets.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+
+#include "frame/catalogue.h"
+#include "frame/category_window.h"
+#include "frame/conventions.h"
+#include "frame/main_window.h"
+#include "frame/page_description.h"
+#include "frame/result_lines.h"
+
+namespace {
+
+const sheet::WindowDesc& largest_window()
+{
+    const sheet::WindowDesc* best = nullptr;
+    for (int g = 0; g < sheet::catalogue_group_count; ++g)
+        if (const auto* d = sheet::window_description(g); d && (!best || d->pages.size() > best->pages.size()))
+            best = d;
+    return *best;
+}
+
+void BM_OpenLargestWindow(benchmark::State& state)
+{
+    const auto& desc = largest_window();
+    for (auto _ : state) {
+        sheet::CategoryWindow w(desc, -1, 0);
+        w.show();
+        QApplication::processEvents();
+    }
+    state.SetLabel(std::to_string(desc.pages.size()) + " pages");
+}
+BENCHMARK(BM_OpenLargestWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowWithSameWidgets(benchmark::State& state)
+{
+    const auto& desc = largest_window();
+    for (auto _ : state) {
+        QDialog w;
+        w.resize(desc.tab_rect.width, desc.tab_rect.height);
+        auto* tabs = new QTabWidget(&w);
+        tabs->setGeometry(0, 0, desc.tab_rect.width, desc.tab_rect.height);
+        for (const auto& page : desc.pages) {
+            auto* p = new QWidget;
+            auto* picture = new QLabel(p);
+            picture->setGeometry(300, 10, page.picture.rect.width, page.picture.rect.height);
+            int y = 0;
+            for (std::size_t i = 0; i < page.inputs.size(); ++i, y += 30) {
+                (new QLabel(QStringLiteral("label"), p))->setGeometry(10, y, 80, 24);
+                (new QLineEdit(p))->setGeometry(100, y, 80, 24);
+            }
+            for (std::size_t i = 0; i < page.buttons.size(); ++i)
+                (new QPushButton(QStringLiteral("button"), p))->setGeometry(10 + 90 * int(i), y, 80, 24);
+            if (page.list) {
+                auto* list = new QListView(p);
+                list->setModel(new QStringListModel(list));
+                list->setGeometry(10, y + 30, 280, 300);
+            }
+            tabs->addTab(p, QStringLiteral("page"));
+        }
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareWindowWithSameWidgets)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sheet::MainWindow w;
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BareMainWindowWithSameWidgets(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QWidget w;
+        w.resize(1024, 743);
+        auto* bar = new QToolBar(&w);
+        for (int i = 0; i < 6; ++i) {
+            auto* b = new QToolButton(bar);
+            b->setText(QStringLiteral("tool"));
+            bar->addWidget(b);
+        }
+        auto* box = new QToolBox(&w);
+        box->setGeometry(0, 45, 260, 587);
+        for (const auto& group : sheet::part_catalogue()) {
+            auto* list = new QListWidget;
+            for (const auto& item : group.items)
+                new QListWidgetItem(QString::fromUtf8(item.title.data(), qsizetype(item.title.size())), list);
+            box->addItem(list, QStringLiteral("group"));
+        }
+        auto* picture = new QLabel(&w);
+        QPixmap pm(768, 583);
+        pm.fill(Qt::white);
+        picture->setPixmap(pm);
+        picture->setGeometry(260, 45, 768, 587);
+        (new QLabel(QStringLiteral("banner"), &w))->setGeometry(0, 632, 1024, 50);
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareMainWindowWithSameWidgets)->Unit(benchmark::kMillisecond);
+
+// A table cut at 100,000 lines: computed by the core and shown in a list.
+void BM_ShowCutTable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sheet::ResultList out;
+        sheet::Single r = 150, f, step = 360.0 / 1e9;
+        sheet::Single k = 0;
+        sheet::run_table(out, 1e9, [&] {
+            f = r * std::cos(step * k * sheet::pi / 180);
+            out.add_series("所求的f(", k, ")=", f);
+            k = k + 1;
+        });
+        QStringList lines;
+        lines.reserve(qsizetype(out.lines().size()));
+        for (const auto& l : out.lines())
+            lines.push_back(QString::fromStdString(l));
+        QListView view;
+        view.setUniformItemSizes(true);
+        QStringListModel model(lines);
+        view.setModel(&model);
+        view.resize(288, 424);
+        view.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_ShowCutTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    sheet::set_default_floating_point_environment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
