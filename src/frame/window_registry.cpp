@@ -1,6 +1,5 @@
 // Which category windows the program has: one row per group.
 #include "calculators/single_section/serpentine_pipe_window.h"
-#include "calculators/single_section/single_section_pipe_window.h"
 #include "frame/page_description.h"
 #include "frame/windows_without_calculations.h"
 
@@ -11,7 +10,7 @@ namespace {
 using Describe = const WindowDesc& (*)();
 
 constexpr Describe windows[16] = {
-    single_section_pipe_window,
+    nullptr,  // 0 SingleSectionPipeWindow
     nullptr,  // 1 ElbowAndTeeWindow
     nullptr,  // 2 FlatPlateComponentWindow
     nullptr,  // 3 FlatPlateFittingWindow
