@@ -1,18 +1,23 @@
 // The program entry: floating-point environment, print settings, main window,
 // event loop.
 #include <QApplication>
+#include <cstdlib>
 
 #include "frame/conventions.h"
 #include "frame/font_map.h"
 #include "frame/main_window.h"
+#include "report/print_handler.h"
+#include "report/print_settings.h"
 
 int main(int argc, char** argv)
 {
     sheet::set_default_floating_point_environment();
+    // The one print settings record exists before any window and goes at exit.
+    sheet::init_print_settings();
+    std::atexit(sheet::release_print_settings);
     QApplication app(argc, argv);
     app.setFont(sheet::layout_font("", 9));
-    // The print settings record is created here, before the main window, and
-    // released at exit, once the report code exists.
+    sheet::install_print_handler();
     sheet::MainWindow window;
     window.show();
     const int code = app.exec();

@@ -12,9 +12,12 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "frame/arc_offset_window.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
 #include "frame/main_layout.h"
+#include "frame/quick_select_window.h"
+#include "frame/service_info_window.h"
 #include "frame/toolbar_icons.h"
 
 namespace sheet {
@@ -147,8 +150,16 @@ void MainWindow::on_toolbar_button(int position)
     case 3:
         open_user_manual();
         break;
-    case 4:  // service window
-    case 5:  // arc-height calculator
+    case 4: {
+        ServiceInfoWindow service(this);
+        service.exec();
+        break;
+    }
+    case 5: {
+        ArcOffsetWindow arc(this);
+        arc.exec();
+        break;
+    }
     default:
         break;
     }
@@ -160,7 +171,16 @@ void MainWindow::on_toolbar_dropdown(int position)
         accessory_menu_->popup(buttons_[2]->mapToGlobal(QPoint(0, buttons_[2]->height())));
 }
 
-void MainWindow::open_quick_select() {}
-void MainWindow::open_quick_select2() {}
+void MainWindow::open_quick_select()
+{
+    QuickSelectWindow gallery(*menu_, *this);
+    gallery.exec();
+}
+
+void MainWindow::open_quick_select2()
+{
+    QuickSelectWindow2 gallery(*menu_, this);
+    gallery.exec();
+}
 
 }  // namespace sheet

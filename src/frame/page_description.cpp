@@ -20,6 +20,20 @@ std::string_view BoxTexts::text(std::string_view box) const
     return {};
 }
 
+std::vector<InputBox> grid_inputs(std::initializer_list<Field> fields, const InputGrid& grid)
+{
+    std::vector<InputBox> inputs;
+    int cell = 0;
+    for (const Field& f : fields) {
+        const GridColumn& col = grid.columns[cell % 2];
+        const int top = grid.first_top + grid.row_step * (cell / 2);
+        inputs.push_back({f.label, f.box, {}, {col.label_left, top, col.label_width, grid.height},
+                          {col.box_left, top, col.box_width, grid.height}, grid.font});
+        ++cell;
+    }
+    return inputs;
+}
+
 int select_requested_page(const WindowDesc& window, int current_group, int current_item)
 {
     int page = window.designed_page;

@@ -4,6 +4,7 @@
 // this description; compute procedures see only box texts and a ResultList.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,6 +112,29 @@ struct WindowDesc {
     std::vector<PageDesc> pages;
     std::vector<ButtonDesc> window_buttons = {};  // belong to the window, above the tab control
 };
+
+// A label caption and the name of the edit box to its right.
+struct Field {
+    std::string_view label, box;
+};
+
+// One column of a page's two-column input grid.
+struct GridColumn {
+    int label_left, label_width, box_left, box_width;
+};
+
+// Where a page grid puts its labelled boxes: two to a row, left column first,
+// rows `row_step` apart from `first_top`, every control `height` high.
+struct InputGrid {
+    GridColumn columns[2];
+    int first_top = 32;
+    int row_step = 32;
+    int height = 24;
+    std::string_view font = {};  // font of labels and boxes; empty: the window's
+};
+
+// The page's inputs, in screen order, placed on the grid.
+std::vector<InputBox> grid_inputs(std::initializer_list<Field> fields, const InputGrid& grid);
 
 // The description of group g's category window; nullptr while that window
 // is not part of the program yet.

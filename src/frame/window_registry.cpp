@@ -1,5 +1,7 @@
 // Which category windows the program has: one row per group.
+#include "calculators/single_section/elbow_and_tee_window.h"
 #include "calculators/single_section/serpentine_pipe_window.h"
+#include "calculators/single_section/single_section_pipe_window.h"
 #include "frame/page_description.h"
 #include "frame/windows_without_calculations.h"
 
@@ -10,8 +12,8 @@ namespace {
 using Describe = const WindowDesc& (*)();
 
 constexpr Describe windows[16] = {
-    nullptr,  // 0 SingleSectionPipeWindow
-    nullptr,  // 1 ElbowAndTeeWindow
+    single_section_pipe_window,
+    elbow_and_tee_window,
     nullptr,  // 2 FlatPlateComponentWindow
     nullptr,  // 3 FlatPlateFittingWindow
     nullptr,  // 4 CylinderConeFittingWindow

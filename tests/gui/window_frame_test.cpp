@@ -23,11 +23,27 @@ namespace {
 
 // Overlaps that the designed layouts themselves contain, kept as designed:
 // (window class, page, control, control).
-const std::set<std::tuple<QString, int, QString, QString>> designed_overlaps = {};
+const std::set<std::tuple<QString, int, QString, QString>> designed_overlaps = {
+    {QStringLiteral("ElbowAndTeeWindow"), 1, QStringLiteral("编辑框4"), QStringLiteral("图片框2")},
+    {QStringLiteral("ElbowAndTeeWindow"), 3, QStringLiteral("编辑框9"), QStringLiteral("图片框4")},
+    {QStringLiteral("ElbowAndTeeWindow"), 8, QStringLiteral("编辑框28"), QStringLiteral("图片框9")},
+};
 
 // Controls the designed layouts place partly outside their page.
 const std::set<std::tuple<QString, int, QString>> designed_outside = {
+    {QStringLiteral("ElbowAndTeeWindow"), 2, QStringLiteral("图片框3")},  // past the tab control's right edge
+    {QStringLiteral("ElbowAndTeeWindow"), 6, QStringLiteral("图片框7")},  // out to the tab control's edge
     {QStringLiteral("SerpentinePipeWindow"), 0, QStringLiteral("图片框1")},  // down to the tab control's edge
+    {QStringLiteral("SingleSectionPipeWindow"), 1, QStringLiteral("图片框6")},  // out to the tab control's edge
+};
+
+// Page controls the designed layouts place beneath a window button:
+// (window class, page, button, control).
+const std::set<std::tuple<QString, int, QString, QString>> designed_under_window_buttons = {
+    {QStringLiteral("ElbowAndTeeWindow"), 4, QStringLiteral("按钮2"), QStringLiteral("图片框5")},
+    {QStringLiteral("ElbowAndTeeWindow"), 4, QStringLiteral("按钮3"), QStringLiteral("图片框5")},
+    {QStringLiteral("ElbowAndTeeWindow"), 7, QStringLiteral("按钮2"), QStringLiteral("图片框8")},
+    {QStringLiteral("ElbowAndTeeWindow"), 7, QStringLiteral("按钮3"), QStringLiteral("图片框8")},
 };
 
 bool exempt_overlap(const QString& window, int page, const QString& a, const QString& b)
@@ -92,7 +108,8 @@ private slots:
                         continue;
                     for (QWidget* c : controls) {
                         const QRect in_window(c->mapTo(&w, QPoint(0, 0)), c->size());
-                        QVERIFY2(!in_window.intersects(button->geometry()),
+                        QVERIFY2(!in_window.intersects(button->geometry())
+                                     || designed_under_window_buttons.count({cls, k, button->objectName(), c->objectName()}),
                                  qPrintable(QStringLiteral("%1 page %2: %3 over %4")
                                                 .arg(cls).arg(k).arg(button->objectName(), c->objectName())));
                     }

@@ -1,14 +1,32 @@
 // Renders a window offscreen to a PNG file, to look at it as a user would.
 //   snapshot main FILE
+//   snapshot gallery FILE | gallery2 FILE   the two picture galleries
+//   snapshot arc FILE       the arc-height calculator after R=100 L=120 N=3
+//   snapshot service FILE   the service window
 //   snapshot GROUP PAGE FILE
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <iostream>
 
+#include "frame/arc_offset_window.h"
 #include "frame/category_window.h"
 #include "frame/conventions.h"
 #include "frame/font_map.h"
 #include "frame/main_window.h"
+#include "frame/quick_select_window.h"
+#include "frame/service_info_window.h"
+
+namespace {
+
+int save(QWidget& w, const QString& file)
+{
+    w.show();
+    QApplication::processEvents();
+    return w.grab().save(file) ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +40,27 @@ int main(int argc, char** argv)
         app.processEvents();
         return w.grab().save(a[2]) ? 0 : 1;
     }
+    if (a.size() == 3 && (a[1] == QStringLiteral("gallery") || a[1] == QStringLiteral("gallery2"))) {
+        sheet::MainWindow main;
+        main.show();
+        if (a[1] == QStringLiteral("gallery")) {
+            sheet::QuickSelectWindow w(*main.category_menu(), main);
+            return save(w, a[2]);
+        }
+        sheet::QuickSelectWindow2 w(*main.category_menu(), &main);
+        return save(w, a[2]);
+    }
+    if (a.size() == 3 && a[1] == QStringLiteral("arc")) {
+        sheet::ArcOffsetWindow w;
+        for (const auto& [box, text] : {std::pair{"编辑框1", "100"}, std::pair{"编辑框2", "120"}, std::pair{"编辑框4", "3"}})
+            w.box(box)->setText(QString::fromUtf8(text));
+        w.arc_offsets();
+        return save(w, a[2]);
+    }
+    if (a.size() == 3 && a[1] == QStringLiteral("service")) {
+        sheet::ServiceInfoWindow w;
+        return save(w, a[2]);
+    }
     if (a.size() == 4) {
         const sheet::WindowDesc* desc = sheet::window_description(a[1].toInt());
         if (!desc)
@@ -31,6 +70,6 @@ int main(int argc, char** argv)
         app.processEvents();
         return w.grab().save(a[3]) ? 0 : 1;
     }
-    std::cerr << "usage: snapshot main FILE | snapshot GROUP PAGE FILE\n";
+    std::cerr << "usage: snapshot main|gallery|gallery2|arc|service FILE | snapshot GROUP PAGE FILE\n";
     return 2;
 }

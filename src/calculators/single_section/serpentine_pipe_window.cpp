@@ -58,31 +58,16 @@ void division_table(ResultList& out, std::string_view open, Single& value, Value
 // Half the angle between two legs a and b of a triangle whose third side is c.
 double half_angle(double a, double b, double c) { return arccos_or_zero(((a * a + b * b) - c * c) / ((a * b) * 2.0)) * 0.5; }
 
-struct Field {
-    std::string_view label, box;
-};
-
-// Two labelled boxes to a row, left column first, rows 32 px apart from the
-// top; the compute button takes the right half of the fourth row.
-std::vector<InputBox> grid(std::initializer_list<Field> fields)
-{
-    std::vector<InputBox> inputs;
-    int cell = 0;
-    for (const Field& f : fields) {
-        const int left = cell % 2 == 0 ? 8 : 152;
-        const int top = 32 + 32 * (cell / 2);
-        inputs.push_back({f.label, f.box, {}, {left, top, 64, 24}, {left + 72, top, 64, 24}});
-        ++cell;
-    }
-    return inputs;
-}
+// Labels at left 8 and 152, their boxes 72 px to the right; the compute
+// button takes the right half of the fourth row.
+constexpr InputGrid page_grid{{{8, 64, 80, 64}, {152, 64, 224, 64}}};
 
 PageDesc page(std::string_view part_id, PictureDesc picture, std::initializer_list<Field> fields,
               std::string_view button, ComputeProcedure compute, std::string_view list)
 {
     return {part_id,
             picture,
-            grid(fields),
+            grid_inputs(fields, page_grid),
             {{button, "计算", {152, 128, 64, 24}, ButtonRole::Compute, compute}},
             {},
             ListDesc{list, {8, 160, 280, 456}, "宋体"}};
