@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +132,36 @@ private slots:
             CategoryWindow w(*desc, r.group, r.item);
             QCOMPARE(w.current_page(), r.page);
         }
+    }
+
+    void accessory_menu_pops_up_from_the_arrow_only()
+    {
+        MainWindow main;
+        main.show();
+        QToolButton* accessories = main.toolbar_button(2);
+        QVERIFY(accessories);
+        QCOMPARE(accessories->text(), QStringLiteral("附加"));
+        QWidget* popped = nullptr;
+        const auto watch = [&] {
+            QTimer::singleShot(0, [&] {
+                popped = QApplication::activePopupWidget();
+                if (popped)
+                    popped->close();
+            });
+        };
+        watch();
+        QTest::mouseClick(accessories, Qt::LeftButton, {}, QPoint(4, accessories->height() / 2));
+        QApplication::processEvents();
+        QCOMPARE(popped, nullptr);
+        watch();
+        QTest::mouseClick(accessories, Qt::LeftButton, {}, QPoint(accessories->width() - 3, accessories->height() / 2));
+        QApplication::processEvents();
+        QCOMPARE(popped, static_cast<QWidget*>(main.accessory_menu()));
+        const QStringList items = {QStringLiteral("计算器"), QStringLiteral("画板"), QStringLiteral("记事本")};
+        QStringList shown;
+        for (QAction* a : main.accessory_menu()->actions())
+            shown << a->text();
+        QCOMPARE(shown, items);
     }
 
     void menu_click_opens_the_group_window_on_the_item_page()
