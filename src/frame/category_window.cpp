@@ -168,6 +168,7 @@ void CategoryWindow::build_page(int index, const PageDesc& desc)
         place(label, in.label_rect);
         auto* edit = new QLineEdit(qs(in.text), w.page);
         edit->setObjectName(qs(in.box));
+        edit->setEnabled(in.enabled);
         if (!in.font.empty())
             edit->setFont(layout_font(in.font));
         place(edit, in.box_rect);

@@ -69,6 +69,7 @@ struct InputBox {
     Rect label_rect = {};
     Rect box_rect = {};
     std::string_view font = {};  // layout font name; empty: the window's
+    bool enabled = true;         // a disabled box shows its designed text and takes no input
 };
 
 struct LabelDesc {

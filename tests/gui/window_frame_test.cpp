@@ -134,6 +134,29 @@ private slots:
         }
     }
 
+    void a_disabled_box_keeps_its_text_and_still_feeds_the_compute()
+    {
+        static std::string seen;
+        WindowDesc desc{"TestWindow", "test", 4, {50, 50, 400, 300}, "tabs", {0, 0, 400, 300}, {}, 0, {}};
+        PageDesc page{"test_page", {"图片框1", {300, 40, 80, 80}}, {}, {}};
+        page.inputs.push_back({"等分数n", "编辑框110", "12", {16, 40, 64, 24}, {88, 40, 64, 24}, {}, false});
+        page.buttons.push_back({"按钮1", "计算", {160, 40, 64, 24}, ButtonRole::Compute,
+                                [](const BoxTexts& boxes, ResultList& out) {
+                                    seen = std::string(boxes.text("编辑框110"));
+                                    out.add("n=", boxes.number("编辑框110"));
+                                }});
+        page.list = ListDesc{"列表框1", {16, 80, 200, 200}};
+        desc.pages.push_back(page);
+        CategoryWindow w(desc, -1, 0);
+        QCOMPARE(w.box("编辑框110"), nullptr);  // not typed into
+        auto* edit = w.findChild<QLineEdit*>(QStringLiteral("编辑框110"));
+        QVERIFY(edit && !edit->isEnabled());
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        w.press_first_compute();
+        QCOMPARE(QString::fromStdString(seen), QStringLiteral("12"));
+        QCOMPARE(w.result_lines(), QStringList{QStringLiteral("n=12")});
+    }
+
     void accessory_menu_pops_up_from_the_arrow_only()
     {
         MainWindow main;
