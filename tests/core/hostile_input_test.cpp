@@ -1,0 +1,51 @@
+// Every compute procedure of every window, fed the same hostile text in every
+// box: it must neither crash, nor hang, nor hit undefined behaviour (the
+// sanitizer build runs this too), and every table stays bounded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/catalogue.h"
+#include "frame/page_description.h"
+
+using namespace sheet;
+
+namespace {
+
+const char* const hostile_texts[] = {
+    "", "abc", "-", ".", "0", "-0", "-8", "0.5", "1e308", "-1e308", "1e999", "1e-999", "nan", "inf", "１ｅ９",
+};
+
+// The most lines a page may write: a handful of single lines, and per table at
+// most the bounded passes (some tables write two lines a pass) and the notice.
+constexpr std::size_t line_limit = 8 * (2 * max_table_passes + 1) + 100;
+
+}  // namespace
+
+TEST(HostileInput, EveryComputeProcedureCopesWithAnyText)
+{
+    int procedures = 0;
+    for (int g = 0; g < catalogue_group_count; ++g) {
+        const WindowDesc* window = window_description(g);
+        if (!window)
+            continue;
+        for (std::size_t k = 0; k < window->pages.size(); ++k) {
+            const PageDesc& page = window->pages[k];
+            for (const ButtonDesc& button : page.buttons) {
+                if (button.role != ButtonRole::Compute || !button.compute)
+                    continue;
+                ++procedures;
+                for (const char* text : hostile_texts) {
+                    BoxTexts boxes;
+                    for (const InputBox& in : page.inputs)
+                        boxes.set(std::string(in.box), in.enabled ? text : std::string(in.text));
+                    ResultList out;
+                    button.compute(boxes, out);
+                    EXPECT_LE(out.lines().size(), line_limit)
+                        << window->class_name << " page " << k << " with \"" << text << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(procedures, 0);
+}
