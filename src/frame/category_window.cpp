@@ -21,6 +21,9 @@ namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A caption as a label shows it: a CR LF pair is one line break.
+QString caption_text(std::string_view caption) { return qs(caption).remove(QLatin1Char('\r')); }
+
 CategoryWindow::PrintHandler& print_handler()
 {
     static CategoryWindow::PrintHandler handler;
@@ -161,7 +164,9 @@ void CategoryWindow::build_page(int index, const PageDesc& desc)
     place(picture, desc.picture.rect);
 
     for (const auto& in : desc.inputs) {
-        auto* label = new QLabel(qs(in.label), w.page);
+        auto* label = new QLabel(caption_text(in.label), w.page);
+        if (in.label.find('\n') != std::string_view::npos)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a caption that breaks shows its first line
         label->setObjectName(QStringLiteral("label:") + qs(in.box));
         if (!in.font.empty())
             label->setFont(layout_font(in.font));

@@ -1,7 +1,15 @@
 // Which category windows the program has: one row per group.
+#include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
+#include "calculators/flat_plate/flat_plate_component_window.h"
+#include "calculators/flat_plate/flat_plate_fitting_window.h"
+#include "calculators/plane_curved/plane_curved_intersection_window.h"
+#include "calculators/plane_curved/plane_curved_plate_combination_window.h"
 #include "calculators/single_section/elbow_and_tee_window.h"
 #include "calculators/single_section/serpentine_pipe_window.h"
 #include "calculators/single_section/single_section_pipe_window.h"
+#include "calculators/transitions/non_developable_surface_window.h"
+#include "calculators/transitions/round_to_round_connector_window.h"
+#include "calculators/transitions/square_to_round_connector_window.h"
 #include "frame/page_description.h"
 #include "frame/windows_without_calculations.h"
 
@@ -14,15 +22,15 @@ using Describe = const WindowDesc& (*)();
 constexpr Describe windows[16] = {
     single_section_pipe_window,
     elbow_and_tee_window,
-    nullptr,  // 2 FlatPlateComponentWindow
-    nullptr,  // 3 FlatPlateFittingWindow
-    nullptr,  // 4 CylinderConeFittingWindow
+    flat_plate_component_window,
+    flat_plate_fitting_window,
+    cylinder_cone_fitting_window,
     serpentine_pipe_window,
-    nullptr,  // 6 PlaneCurvedPlateCombinationWindow
-    nullptr,  // 7 PlaneCurvedIntersectionWindow
-    nullptr,  // 8 SquareToRoundConnectorWindow
-    nullptr,  // 9 RoundToRoundConnectorWindow
-    nullptr,  // 10 NonDevelopableSurfaceWindow
+    plane_curved_plate_combination_window,
+    plane_curved_intersection_window,
+    square_to_round_connector_window,
+    round_to_round_connector_window,
+    non_developable_surface_window,
     cone_frustum_window,
     square_rect_frustum_window,
     section_steel_window,

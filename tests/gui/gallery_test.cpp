@@ -42,6 +42,30 @@ struct FirstGallery {
     }
 };
 
+// What a double-click on a tile's picture opened, read while the modal
+// window is up, which is then closed.
+struct Opened {
+    QString window_class, tab;
+    int page = -1;
+    QWidget* over = nullptr;
+};
+
+Opened double_click(QWidget* picture)
+{
+    Opened o;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<CategoryWindow*>(QApplication::activeModalWidget())) {
+            o.window_class = w->objectName();
+            o.page = w->current_page();
+            o.tab = w->tab_control()->tabText(o.page);
+            o.over = w->parentWidget();
+            w->close();
+        }
+    });
+    QTest::mouseDClick(picture, Qt::LeftButton);
+    return o;
+}
+
 }  // namespace
 
 class Galleries : public QObject {
@@ -90,26 +114,28 @@ private slots:
         gallery.show();
         QApplication::processEvents();
 
-        QString opened_class;
-        int opened_page = -1;
-        QWidget* opened_over = nullptr;
-        QTimer::singleShot(0, [&] {
-            if (auto* w = qobject_cast<CategoryWindow*>(QApplication::activeModalWidget())) {
-                opened_class = w->objectName();
-                opened_page = w->current_page();
-                opened_over = w->parentWidget();
-                w->close();
-            }
-        });
         QCOMPARE(gallery.tile_caption(44)->text(), QStringLiteral("方矩管迂回成任意角螺旋管2"));
-        QTest::mouseDClick(gallery.tile_picture(44), Qt::LeftButton);
-        QCOMPARE(opened_class, QStringLiteral("HelixWindow"));
-        QCOMPARE(opened_page, 5);
-        QCOMPARE(opened_over, &gallery);
+        const Opened opened = double_click(gallery.tile_picture(44));
+        QCOMPARE(opened.window_class, QStringLiteral("HelixWindow"));
+        QCOMPARE(opened.page, 5);
+        QCOMPARE(opened.over, &gallery);
         QCOMPARE(menu->current_group(), 15);
         QCOMPARE(menu->current_item(), 5);
         QCOMPARE(clicked.count(), 0);  // the window opened once, from the gallery
         QVERIFY(gallery.isVisible());
+    }
+
+    void first_gallery_tile_opens_its_page_under_the_pages_own_tab_title()
+    {
+        // The catalogue item is named 四节横拱形弯管, its page and tile 两节横拱形弯管.
+        FirstGallery f(QSize(1024, 743));
+        const Opened opened = double_click(f.gallery.tile_picture(77));
+        QCOMPARE(opened.window_class, QStringLiteral("PlaneCurvedPlateCombinationWindow"));
+        QCOMPARE(opened.page, 5);
+        QCOMPARE(opened.tab, QStringLiteral("两节横拱形弯管"));
+        QCOMPARE(opened.over, &f.gallery);
+        QCOMPARE(f.menu.current_group(), 6);
+        QCOMPARE(f.menu.current_item(), 5);
     }
 
     void first_gallery_widens_a_narrow_main_window_and_fits_its_tiles()

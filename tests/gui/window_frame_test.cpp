@@ -37,6 +37,9 @@ const std::set<std::tuple<QString, int, QString>> designed_outside = {
     {QStringLiteral("ElbowAndTeeWindow"), 6, QStringLiteral("图片框7")},  // out to the tab control's edge
     {QStringLiteral("SerpentinePipeWindow"), 0, QStringLiteral("图片框1")},  // down to the tab control's edge
     {QStringLiteral("SingleSectionPipeWindow"), 1, QStringLiteral("图片框6")},  // out to the tab control's edge
+    {QStringLiteral("SquareToRoundConnectorWindow"), 7, QStringLiteral("图片框8")},  // down to the tab control's edge
+    {QStringLiteral("SquareToRoundConnectorWindow"), 8, QStringLiteral("图片框9")},  // out to the tab control's edge
+    {QStringLiteral("SquareToRoundConnectorWindow"), 10, QStringLiteral("图片框11")},  // down to the tab control's edge
 };
 
 // Page controls the designed layouts place beneath a window button:
@@ -46,6 +49,12 @@ const std::set<std::tuple<QString, int, QString, QString>> designed_under_window
     {QStringLiteral("ElbowAndTeeWindow"), 4, QStringLiteral("按钮3"), QStringLiteral("图片框5")},
     {QStringLiteral("ElbowAndTeeWindow"), 7, QStringLiteral("按钮2"), QStringLiteral("图片框8")},
     {QStringLiteral("ElbowAndTeeWindow"), 7, QStringLiteral("按钮3"), QStringLiteral("图片框8")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 0, QStringLiteral("按钮10"), QStringLiteral("图片框8")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 1, QStringLiteral("按钮10"), QStringLiteral("图片框7")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 3, QStringLiteral("按钮10"), QStringLiteral("图片框1")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 4, QStringLiteral("按钮10"), QStringLiteral("图片框2")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 5, QStringLiteral("按钮10"), QStringLiteral("图片框3")},
+    {QStringLiteral("NonDevelopableSurfaceWindow"), 7, QStringLiteral("按钮10"), QStringLiteral("图片框5")},
 };
 
 bool exempt_overlap(const QString& window, int page, const QString& a, const QString& b)
