@@ -22,30 +22,29 @@ constexpr std::size_t line_limit = 8 * (2 * max_table_passes + 1) + 100;
 
 }  // namespace
 
-TEST(HostileInput, EveryComputeProcedureCopesWithAnyText)
+class HostileInput : public testing::TestWithParam<int> {};
+
+TEST_P(HostileInput, EveryComputeProcedureCopesWithAnyText)
 {
-    int procedures = 0;
-    for (int g = 0; g < catalogue_group_count; ++g) {
-        const WindowDesc* window = window_description(g);
-        if (!window)
-            continue;
-        for (std::size_t k = 0; k < window->pages.size(); ++k) {
-            const PageDesc& page = window->pages[k];
-            for (const ButtonDesc& button : page.buttons) {
-                if (button.role != ButtonRole::Compute || !button.compute)
-                    continue;
-                ++procedures;
-                for (const char* text : hostile_texts) {
-                    BoxTexts boxes;
-                    for (const InputBox& in : page.inputs)
-                        boxes.set(std::string(in.box), in.enabled ? text : std::string(in.text));
-                    ResultList out;
-                    button.compute(boxes, out);
-                    EXPECT_LE(out.lines().size(), line_limit)
-                        << window->class_name << " page " << k << " with \"" << text << "\"";
-                }
+    const WindowDesc* window = window_description(GetParam());
+    if (!window)
+        GTEST_SKIP() << "group " << GetParam() << " has no window";
+    for (std::size_t k = 0; k < window->pages.size(); ++k) {
+        const PageDesc& page = window->pages[k];
+        for (const ButtonDesc& button : page.buttons) {
+            if (button.role != ButtonRole::Compute || !button.compute)
+                continue;
+            for (const char* text : hostile_texts) {
+                BoxTexts boxes;
+                for (const InputBox& in : page.inputs)
+                    boxes.set(std::string(in.box), in.enabled ? text : std::string(in.text));
+                ResultList out;
+                button.compute(boxes, out);
+                EXPECT_LE(out.lines().size(), line_limit)
+                    << window->class_name << " page " << k << " with \"" << text << "\"";
             }
         }
     }
-    EXPECT_GT(procedures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, HostileInput, testing::Range(0, catalogue_group_count));

@@ -96,7 +96,10 @@ private slots:
         QTest::addColumn<int>("exit_code");
         QTest::addColumn<QStringList>("expected");
         const QDir dir(QStringLiteral(CASES_DIR));
-        const auto files = dir.entryList({QStringLiteral("*.case")}, QDir::Files, QDir::Name);
+        // SHEET_CASE_FILE names one file to run; without it every file runs.
+        const QString only = qEnvironmentVariable("SHEET_CASE_FILE");
+        const auto files = only.isEmpty() ? dir.entryList({QStringLiteral("*.case")}, QDir::Files, QDir::Name)
+                                          : QStringList{only};
         QVERIFY(!files.isEmpty());
         for (const QString& file : files)
             for (const Case& c : read_cases(dir.filePath(file)))
