@@ -184,30 +184,30 @@ constexpr ComputeProcedure page_compute[page_count] = {
     compute_three_section_parallel_mouth_equal_cylinder_elbow,
     compute_two_section_any_angle_cone_elbow,
     compute_two_section_right_angle_cylinder_cone_elbow,
-    nullptr,  // compute_two_section_any_angle_cylinder_cone_elbow
-    nullptr,  // compute_two_section_any_angle_cone_cylinder_elbow
-    nullptr,  // compute_three_section_parallel_mouth_reducing_cylinder_cone_elbow
-    nullptr,  // compute_three_section_right_angle_reducing_cylinder_cone_elbow
-    nullptr,  // compute_equal_trouser_cylinder_tee
-    nullptr,  // compute_equal_cylinder_tee_with_oblique_branch
-    nullptr,  // compute_four_section_equal_right_angle_two_way_cylinder_tee
-    nullptr,  // compute_equal_y_shaped_gusset_cylinder_tee
-    nullptr,  // compute_equal_gusset_cylinder_tee
-    nullptr,  // compute_equal_orthogonal_gusset_cylinder_tee
-    nullptr,  // compute_t_shaped_equal_gusset_cylinder_tee
-    nullptr,  // compute_orthogonal_equal_cylinder_tee_with_gusset
-    nullptr,  // compute_reducing_oblique_offset_cylinder_tee
-    nullptr,  // compute_reducing_offset_cylinder_cross
-    nullptr,  // compute_orthogonal_cone_cylinder_tee
-    nullptr,  // compute_trouser_elliptic_cone_tee
-    nullptr,  // compute_cone_orthogonal_cylinder_branch
-    nullptr,  // compute_cylinder_main_three_cone_branch_cross
-    nullptr,  // compute_y_shaped_cone_cylinder_tee
-    nullptr,  // compute_y_shaped_cylinder_cone_tee
+    compute_two_section_any_angle_cylinder_cone_elbow,
+    compute_two_section_any_angle_cone_cylinder_elbow,
+    compute_three_section_parallel_mouth_reducing_cylinder_cone_elbow,
+    compute_three_section_right_angle_reducing_cylinder_cone_elbow,
+    compute_equal_trouser_cylinder_tee,
+    compute_equal_cylinder_tee_with_oblique_branch,
+    compute_four_section_equal_right_angle_two_way_cylinder_tee,
+    compute_equal_y_shaped_gusset_cylinder_tee,
+    compute_equal_gusset_cylinder_tee,
+    compute_equal_orthogonal_gusset_cylinder_tee,
+    compute_t_shaped_equal_gusset_cylinder_tee,
+    compute_orthogonal_equal_cylinder_tee_with_gusset,
+    compute_reducing_oblique_offset_cylinder_tee,
+    compute_reducing_offset_cylinder_cross,
+    compute_orthogonal_cone_cylinder_tee,
+    compute_trouser_elliptic_cone_tee,
+    compute_cone_orthogonal_cylinder_branch,
+    compute_cylinder_main_three_cone_branch_cross,
+    compute_y_shaped_cone_cylinder_tee,
+    compute_y_shaped_cylinder_cone_tee,
 };
 
 // Page 15's second button, for a branch at a right angle.
-constexpr ComputeProcedure right_angle_tee_compute = nullptr;  // compute_reducing_oblique_offset_cylinder_tee_right_angle
+constexpr ComputeProcedure right_angle_tee_compute = compute_reducing_oblique_offset_cylinder_tee_right_angle;
 
 // A labelled edit box; only page 19's division count comes preset and locked.
 struct Cell {
