@@ -141,6 +141,8 @@ QAbstractButton* CategoryWindow::make_button(const ButtonDesc& b, QWidget* paren
         button = new QPushButton(qs(b.caption), parent);
     }
     button->setObjectName(qs(b.name));
+    if (!b.font.empty())
+        button->setFont(layout_font(b.font));
     const QPoint at = parent == this ? QPoint(b.rect.left, b.rect.top)
                                      : QPoint(b.rect.left, b.rect.top) - page_origin_;
     button->setGeometry(at.x(), at.y(), b.rect.width, b.rect.height);

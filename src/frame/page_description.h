@@ -60,6 +60,7 @@ struct ButtonDesc {
     ButtonRole role = ButtonRole::Compute;
     ComputeProcedure compute = nullptr;
     bool picture_button = false;  // a 32x32 image button instead of a push button
+    std::string_view font = {};   // layout font name; empty: the window's
 };
 
 struct InputBox {

@@ -392,7 +392,7 @@ const WindowDesc& non_developable_surface_window()
                         80, 104),
                  "按钮8", {224, 192, 64, 27}, compute_rect_variable_section_half_turn_helix, "列表框8", 240, 360),
         },
-        {print_button(10), {"按钮10", "返 回", {784, 576, 72, 24}, ButtonRole::CloseWindow}},
+        {print_button(10), {"按钮10", "返 回", {784, 576, 72, 24}, ButtonRole::CloseWindow, nullptr, false, "宋体"}},
     };
     return w;
 }
