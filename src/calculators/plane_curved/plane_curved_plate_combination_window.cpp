@@ -306,9 +306,11 @@ void compute_parallel_mouth_oblong_trouser_tee(const BoxTexts& boxes, ResultList
     v.N = boxes.number("编辑框50");
 
     developed_arch(out, v.r);
-    // Each leg leans 30 degrees from the upright: over its height H2 it
-    // moves L1 sideways, and H is its slant length.
-    v.L1 = v.H2 * std::tan(pi_over_6);
+    // The legs turn 60 degrees off the upright trunk and back into the upright
+    // outlets, so every joint of a leg is cut at 30 degrees (the offsets a and f
+    // below); over its height H2 a leg runs L1 = H2·tan 60° sideways, and H is
+    // its slant length.
+    v.L1 = v.H2 / std::tan(pi_over_6);
     out.add("所求L1=", v.L1);
     v.H = std::sqrt(v.L1 * v.L1 + v.H2 * v.H2);
     out.add("所求H=", v.H);
