@@ -249,8 +249,8 @@ void compute_orthogonal_equal_cylinder_tee_with_gusset(const BoxTexts& boxes, Re
     // How far along the branch, from the main pipe's axis, the gusset reaches:
     // the branch's length less its plain part.
     v.r = v.L - v.L1;
-    // The gusset's slant edge, from the main pipe's face at height H down to
-    // the branch's top at r.
+    // The gusset's slant edge, from the main pipe's face at height H − H1
+    // down to the branch's top at r.
     v.a0 = std::sqrt(sq(v.r - v.D / 2.0) + sq(v.H - v.H1 - v.D / 2.0));
     out.add("所求的E=", v.E);
     out.add("所求的m=", v.m);
