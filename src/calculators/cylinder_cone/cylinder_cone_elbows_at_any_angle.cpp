@@ -7,9 +7,12 @@
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
 #include "frame/arc_guard.h"
+#include "calculators/cylinder_cone/cylinder_cone_tables.h"
 #include "frame/conventions.h"
 
 namespace sheet {
+
+using namespace cylinder_cone;
 
 namespace {
 
@@ -25,24 +28,6 @@ struct Variables {
 };
 
 Variables v;
-
-double sq(double x) { return x * x; }
-double radians(double degrees) { return degrees * pi / 180.0; }
-// Angles kept in radians are shown this way.
-double shown_degrees(double radians) { return radians / pi * 180.0; }
-
-// step and k set afresh; the body gets the division's angle in degrees, the
-// double product step·k, so an angle a hair off 90 stays off it.
-template <class Body>
-void division_table(ResultList& out, double divisions, double passes, Body&& body)
-{
-    v.step = 360.0 / divisions;
-    v.k = 0.0;
-    run_table(out, passes, [&] {
-        body(v.step * v.k);
-        v.k = v.k + 1.0;
-    });
-}
 
 // The angle between the joint plane and the cylinder's axis, in radians: the
 // cylinder's heights and its side of the joint are taken over it.
@@ -73,7 +58,7 @@ void joint_angles(bool cylinder_first, double rho)
 // circle of radius rho, over a quarter of the circle.
 void cylinder_table(ResultList& out, double divisions, double rho)
 {
-    division_table(out, divisions, divisions / 4.0 + 1.0, [&](double w) {
+    division_table(v, out, divisions, divisions / 4.0 + 1.0, [&](double w) {
         v.f = rho * std::cos(radians(w)) / std::tan(cylinder_lean());
         if (is_angle(w, 90) || is_angle(w, 270))
             out.add_fixed("所求的f(", v.k, ")=0");
@@ -139,7 +124,7 @@ void compute_two_section_any_angle_cylinder_cone_elbow(const BoxTexts& boxes, Re
     v.L2 = std::sqrt(sq(v.R) + sq(v.H2));
     v.gamma = (180.0 / v.L2) * v.D;
     v.m = v.D * pi / v.n2;
-    division_table(out, v.n2, v.n2 / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n2, v.n2 / 2.0 + 1.0, [&](double w) {
         const double c = v.R * std::cos(radians(w)) * std::tan(v.beta);
         v.l = v.L2 * (v.H1 - c) / (v.H2 - c);
         out.add_series("所求的l(", v.k, ")=", v.l);
@@ -168,7 +153,7 @@ void compute_two_section_any_angle_cone_cylinder_elbow(const BoxTexts& boxes, Re
     out.add("所求的L3=", v.L3);
     out.add("所求的γ=", v.gamma);
     out.add("所求的m1=", v.m1);
-    division_table(out, v.n1, v.n1 / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n1, v.n1 / 2.0 + 1.0, [&](double w) {
         const double c = v.r * std::cos(radians(w)) * std::tan(v.beta);
         v.l = v.L3 * ((v.L1 + v.L2) / (v.L2 + c) - 1.0);
         out.add_series("所求的l(", v.k, ")=", v.l);

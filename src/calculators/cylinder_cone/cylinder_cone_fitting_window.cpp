@@ -5,11 +5,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "calculators/cylinder_cone/cylinder_cone_tables.h"
 #include "frame/arc_guard.h"
 #include "frame/conventions.h"
 #include "report/print_table.h"
 
 namespace sheet {
+
+using namespace cylinder_cone;
 
 namespace {
 
@@ -25,26 +28,6 @@ struct Variables {
 };
 
 Variables v;
-
-double sq(double x) { return x * x; }
-double radians(double degrees) { return degrees * pi / 180.0; }
-// The elbow pages show an angle kept in radians this way.
-double degrees(double radians) { return radians / pi * 180.0; }
-
-// A table over a circle cut into `divisions` equal parts: step and k are set
-// afresh, the pass count is taken once from the real `passes`, the body gets
-// the division's angle in degrees (step·k formed in double, so an angle a
-// hair off 90 is not rounded onto it) and k grows by one after every pass.
-template <class Body>
-void division_table(ResultList& out, double divisions, double passes, Body&& body)
-{
-    v.step = 360.0 / divisions;
-    v.k = 0.0;
-    run_table(out, passes, [&] {
-        body(v.step * v.k);
-        v.k = v.k + 1.0;
-    });
-}
 
 }  // namespace
 
@@ -65,7 +48,7 @@ void compute_three_section_parallel_mouth_equal_cylinder_elbow(const BoxTexts& b
     out.add("所求的r=", v.r);
     v.r1 = (v.D / 2.0 - v.t) * std::tan((v.phi * pi) / 360.0);
     out.add("所求的r1=", v.r1);
-    division_table(out, v.n, v.n / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n, v.n / 2.0 + 1.0, [&](double w) {
         if (at_least(w, -angle_tolerance) && less(w - 90.0, -angle_tolerance)) {
             v.f = v.r * std::cos(radians(w));
             out.add_series("所求的f(", v.k, ")=", v.f);
@@ -105,14 +88,14 @@ void compute_two_section_any_angle_cone_elbow(const BoxTexts& boxes, ResultList&
     out.add("所求的r=", v.r);
     out.add("所求的β=", v.beta);
     out.add("所求的H=", v.H);
-    out.add("所求的θ=", degrees(v.theta));
+    out.add("所求的θ=", shown_degrees(v.theta));
     out.add("所求的R1=", v.R1);
     out.add("所求的h3=", v.h3);
     out.add("所求的L=", v.L);
     out.add("所求的L1=", v.L1);
     out.add("所求的S=", v.S);
     out.add("所求的γ=", v.gamma);
-    division_table(out, v.n, v.n / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n, v.n / 2.0 + 1.0, [&](double w) {
         const double c = v.R * std::cos(radians(w)) * std::tan(radians(v.beta));
         v.f = v.L * (v.h3 + c) / (v.H + c);
         out.add_series("所求的f(", v.k, ")=", v.f);
@@ -143,7 +126,7 @@ void compute_two_section_right_angle_cylinder_cone_elbow(const BoxTexts& boxes, 
     v.a = v.E / v.n1;
     // The cylinder's height above the middle of its cut, which leans at β
     // from the cylinder's axis: the axes meet at a right angle.
-    division_table(out, v.n1, v.n1 / 4.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n1, v.n1 / 4.0 + 1.0, [&](double w) {
         v.f = v.r * std::cos(radians(w)) / std::tan(v.beta);
         if (is_angle(w, 90) || is_angle(w, 270))
             out.add_fixed("所求的f(", v.k, ")=0");
@@ -153,19 +136,19 @@ void compute_two_section_right_angle_cylinder_cone_elbow(const BoxTexts& boxes, 
     v.L2 = std::sqrt(sq(v.R) + sq(v.H2));
     v.gamma = (180.0 / v.L2) * v.D;
     v.m = v.D * pi / v.n2;
-    division_table(out, v.n2, v.n2 / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n2, v.n2 / 2.0 + 1.0, [&](double w) {
         const double c = v.R * std::cos(radians(w)) * std::tan(v.beta);
         v.l = v.L2 * (v.H1 - c) / (v.H2 - c);
         out.add_series("所求的l(", v.k, ")=", v.l);
     });
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
-    out.add("所求的θ1=", degrees(v.theta1));
-    out.add("所求的θ2=", degrees(v.theta2));
-    out.add("所求的θ=", degrees(v.theta));
+    out.add("所求的θ1=", shown_degrees(v.theta1));
+    out.add("所求的θ2=", shown_degrees(v.theta2));
+    out.add("所求的θ=", shown_degrees(v.theta));
     out.add("所求的H2=", v.H2);
     out.add("所求的H1=", v.H1);
-    out.add("所求的β=", degrees(v.beta));
+    out.add("所求的β=", shown_degrees(v.beta));
     out.add("所求的L1=", v.L1);
     out.add("所求的E=", v.E);
     out.add("所求的a=", v.a);

@@ -7,9 +7,12 @@
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
 #include "frame/arc_guard.h"
+#include "calculators/cylinder_cone/cylinder_cone_tables.h"
 #include "frame/conventions.h"
 
 namespace sheet {
+
+using namespace cylinder_cone;
 
 namespace {
 
@@ -26,26 +29,8 @@ struct Variables {
 
 Variables v;
 
-double sq(double x) { return x * x; }
-double radians(double degrees) { return degrees * pi / 180.0; }
-// Angles kept in radians are shown this way.
-double shown_degrees(double radians) { return radians / pi * 180.0; }
-
 // The cone section's axis, from its two legs L and H2.
 double cone_axis() { return std::sqrt(sq(v.L) + sq(v.H2)); }
-
-// step and k set afresh; the body gets the division's angle in degrees, the
-// double product step·k, so an angle a hair off 90 stays off it.
-template <class Body>
-void division_table(ResultList& out, double divisions, double passes, Body&& body)
-{
-    v.step = 360.0 / divisions;
-    v.k = 0.0;
-    run_table(out, passes, [&] {
-        body(v.step * v.k);
-        v.k = v.k + 1.0;
-    });
-}
 
 void read_inputs(const BoxTexts& boxes, const char* const (&names)[9])
 {
@@ -117,7 +102,7 @@ void first_joint_lines(ResultList& out)
 // against the cylinder's cross-section.
 void cylinder_table(ResultList& out, const char* open, Single& value, double divisions, double rho, double psi)
 {
-    division_table(out, divisions, divisions / 4.0 + 1.0, [&](double w) {
+    division_table(v, out, divisions, divisions / 4.0 + 1.0, [&](double w) {
         value = rho * std::cos(radians(w)) * std::tan(psi);
         if (is_angle(w, 90) || is_angle(w, 270))
             out.add_fixed(open, v.k, ")=0");
@@ -159,14 +144,14 @@ double generator_to_first_joint(double w)
 template <class SecondJoint>
 void cone_tables(ResultList& out, SecondJoint&& second_joint)
 {
-    division_table(out, v.n3, v.n3 / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n3, v.n3 / 2.0 + 1.0, [&](double w) {
         v.c = generator_to_first_joint(w);
         if (is_angle(w, 180))
             out.add_fixed("所求的c(", v.k, ")=0");
         else
             out.add_series("所求的c(", v.k, ")=", v.c);
     });
-    division_table(out, v.n3, v.n3 / 2.0 + 1.0, [&](double w) {
+    division_table(v, out, v.n3, v.n3 / 2.0 + 1.0, [&](double w) {
         v.c = generator_to_first_joint(w);
         v.dk = second_joint(w) - v.c;
         out.add_series("所求的d(", v.k, ")=", v.dk);
