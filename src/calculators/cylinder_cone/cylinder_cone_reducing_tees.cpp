@@ -159,13 +159,16 @@ void compute_reducing_oblique_offset_cylinder_tee_right_angle(const BoxTexts& bo
 
 namespace {
 
-// The branch's point at division w, counted from its generator nearest the
-// main axis, lies this far off the main axis across it.
-void cross_offset(double w) { v.f = v.e - v.r * std::cos(radians(w)); }
+// The branch's generator at division w, counted from the one nearest the main
+// axis, lies e - r·cos off that axis and meets the main pipe this far from the
+// plane through the main axis square to the branch: the branch's cut length,
+// 0 at a0, where the generator grazes the main pipe.
+void cross_length(double w) { v.f = std::sqrt(sq(v.R) - sq(v.e - v.r * std::cos(radians(w)))); }
 
+// The same point as an angle round the main pipe, from its line in that plane.
 void cross_angle(double w)
 {
-    cross_offset(w);
+    cross_length(w);
     v.phi = arcsin_or_zero(v.f / v.R);
 }
 
@@ -193,7 +196,7 @@ void compute_reducing_offset_cylinder_cross(const BoxTexts& boxes, ResultList& o
     out.add("所求的E1=", v.E1);
     out.add("所求的m=", v.m);
     division_table(out, v.n / 4.0, [&](double w) {
-        cross_offset(w);
+        cross_length(w);
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
     v.a0 = arccos_or_zero((v.e - v.R) / v.r);
