@@ -74,6 +74,9 @@ private:
     std::int32_t value_ = 0;
 };
 
+// A square, formed as x·x in double (never in float, never through pow).
+inline double sq(double x) { return x * x; }
+
 // Comparisons of reals. A NaN operand behaves as if the left side were both
 // less than and equal to the right: less and at_most hold, greater and
 // at_least fail. Compute code uses these instead of the bare operators.

@@ -30,7 +30,6 @@ constexpr double pi_over_8 = 0.3926990816875;
 constexpr double pi_over_3 = 1.0471975511666667;
 constexpr double five_pi_over_24 = 0.6544984694791667;
 
-double sq(double x) { return x * x; }
 double radians(double degrees) { return (degrees * pi) / 180.0; }
 double degrees(double radians) { return (radians * 180.0) / pi; }
 

@@ -26,7 +26,6 @@ struct Variables {
 
 Variables v;
 
-double sq(double x) { return x * x; }
 double radians(double degrees) { return (degrees * pi) / 180.0; }
 // An angle kept in radians as these pages show it ...
 double shown_degrees(double radians) { return (radians * 180.0) / pi; }

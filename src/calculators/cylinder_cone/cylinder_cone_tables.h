@@ -1,5 +1,5 @@
 // What the compute files of the cylinder and cone fitting window share: the
-// square, the degree conversions of its elbow pages and the table over the
+// degree conversions of its elbow pages and the table over the
 // equal divisions of a circle.
 #pragma once
 
@@ -8,7 +8,6 @@
 
 namespace sheet::cylinder_cone {
 
-inline double sq(double x) { return x * x; }
 inline double radians(double degrees) { return degrees * pi / 180.0; }
 // The elbow pages show an angle kept in radians this way.
 inline double shown_degrees(double radians) { return radians / pi * 180.0; }

@@ -26,8 +26,6 @@ struct Variables {
 
 Variables v;
 
-double sq(double x) { return x * x; }
-
 // Angles shown in degrees: two pages divide by pi first, two multiply first.
 double degrees_pi_first(double radians) { return radians / pi * 180.0; }
 double degrees_180_first(double radians) { return radians * 180.0 / pi; }

@@ -24,8 +24,6 @@ struct Variables {
 
 Variables v;
 
-double sq(double x) { return x * x; }
-
 // Half of an angle given in degrees, in radians.
 double half_radians(double degrees) { return degrees / 2.0 * pi / 180.0; }
 

@@ -34,7 +34,6 @@ double radians(double degrees) { return degrees * pi / 180.0; }
 // An angle in radians shown in degrees, in the two orders the pages write it.
 double degrees(double radians) { return radians * 180.0 / pi; }
 double degrees_over_pi(double radians) { return radians / pi * 180.0; }
-double sq(double x) { return x * x; }
 
 // A table count whose fraction of n is stored before 1 is added and the sum stored again.
 double two_steps(double fraction)

@@ -29,8 +29,6 @@ Variables v;
 constexpr double deg45 = 0.785398163375;
 constexpr double deg22_5 = 0.3926990816875;
 
-double sq(double x) { return x * x; }
-
 // Half the angle a (degrees) between the two pipes, in radians.
 double half_joint(double a) { return ((a / 2.0) * pi) / 180.0; }
 

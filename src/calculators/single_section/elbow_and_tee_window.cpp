@@ -34,7 +34,6 @@ struct Variables {
 Variables v;
 
 double radians(double degrees) { return (degrees * pi) / 180.0; }
-double sq(double x) { return x * x; }
 
 constexpr std::string_view length_label = "展开图总长度L=";
 constexpr std::string_view f_open = "所求长度为f(";

@@ -24,7 +24,6 @@ Variables v;
 
 double radians(double degrees) { return degrees * pi / 180.0; }
 double degrees(double radians) { return radians * 180.0 / pi; }
-double sq(double x) { return x * x; }
 
 // Where the cosine, or the sine, of a division angle (degrees) vanishes. An
 // angle that is no number (n = 0) counts as each of them.

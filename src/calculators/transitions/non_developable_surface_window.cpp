@@ -29,7 +29,6 @@ struct Variables {
 Variables v;
 
 double radians(double degrees) { return (degrees * pi) / 180.0; }
-double sq(double x) { return x * x; }
 
 // The diagonal of a strip between neighbouring divisions of a helix pair:
 // inner radius `inner`, division angle `alpha` (degrees), the outer edge

@@ -31,7 +31,6 @@ struct Variables {
 
 Variables v;
 
-double sq(double x) { return x * x; }
 double radians(double degrees) { return degrees * pi / 180.0; }
 double degrees(double radians) { return radians * 180.0 / pi; }
 
