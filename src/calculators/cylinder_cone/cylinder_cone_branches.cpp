@@ -165,11 +165,12 @@ void compute_cone_orthogonal_cylinder_branch(const BoxTexts& boxes, ResultList& 
         v.e = std::sqrt(std::fabs(sq(v.Rj) - sq(v.r * std::sin(radians(w)))));
         out.add_series("所求的e(", v.j, ")=", v.e);
     });
+    // φ and f come from where each generator meets the cone, at every
+    // division alike; at 0 and 180 degrees the generator lies in the plane of
+    // symmetry and both are exactly 0.
     branch_table(out, [&](double w) {
         v.phi = branch_angle(w);
-        if (is_angle(w, 120.0))
-            out.add_fixed("所求的φ(", v.j, ")=82.35");
-        else if (is_angle(w, 0.0) || is_angle(w, 180.0))
+        if (is_angle(w, 0.0) || is_angle(w, 180.0))
             out.add_fixed("所求的φ(", v.j, ")=0");
         else
             out.add_series("所求的φ(", v.j, ")=", degrees(v.phi));
@@ -180,8 +181,6 @@ void compute_cone_orthogonal_cylinder_branch(const BoxTexts& boxes, ResultList& 
     });
     branch_table(out, [&](double w) {
         v.phi = branch_angle(w);
-        if (is_angle(w, 120.0))
-            v.phi = 1.4372786f;  // 82.35 degrees
         v.f = v.Rj * v.phi;
         if (is_angle(w, 0.0) || is_angle(w, 180.0))
             out.add_fixed("所求的f(", v.j, ")=0");

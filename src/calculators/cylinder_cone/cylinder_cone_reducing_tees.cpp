@@ -158,13 +158,13 @@ void compute_reducing_oblique_offset_cylinder_tee_right_angle(const BoxTexts& bo
 
 namespace {
 
-// The branch's generator at division w, counted from the one nearest the main
-// axis, lies e - r·cos off that axis and meets the main pipe this far from the
-// plane through the main axis square to the branch: the branch's cut length,
-// 0 at a0, where the generator grazes the main pipe.
-void cross_length(double w) { v.f = std::sqrt(sq(v.R) - sq(v.e - v.r * std::cos(radians(w)))); }
+// e runs from the main pipe's side line to the branch's axis, so the
+// branch's generator at division w lies (R - e) + r·cos sideways of the main
+// pipe's crown: 0 at a0, where the generator passes over the crown, and
+// negative past it, where the generator meets the main pipe on the far side.
+void cross_length(double w) { v.f = (v.R - v.e) + v.r * std::cos(radians(w)); }
 
-// The same point as an angle round the main pipe, from its line in that plane.
+// The same point as an angle round the main pipe, from its crown.
 void cross_angle(double w)
 {
     cross_length(w);

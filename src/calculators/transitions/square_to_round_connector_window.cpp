@@ -233,10 +233,11 @@ void compute_round_top_square_bottom_connector(const BoxTexts& boxes, ResultList
     v.t = boxes.number("编辑框4");
 
     // The slope of the side faces at the middle of a side: their run from the
-    // square's edge in to the round mouth, (L - D)/2, and their rise H. The
-    // plate's thickness across the faces moves the mouths by t·sin β
-    // sideways and t·cos β up.
-    v.beta = std::atan((v.H * 2.0) / (v.L - v.D));
+    // square's edge in to the round mouth, (L - D)/2, and their rise H, taken
+    // as a direction so that it goes on past 90 degrees when the square is
+    // narrower than the circle. The plate's thickness across the faces moves
+    // the mouths by t·sin β sideways and t·cos β up.
+    v.beta = std::atan2(v.H * 2.0, v.L - v.D);
     const Single beta_in_degrees = (v.beta * 180.0) / pi;
     out.add("β＝", beta_in_degrees);
     v.d = v.D - v.t * std::sin(v.beta);
