@@ -226,10 +226,10 @@ void compute_three_section_right_angle_reducing_cylinder_cone_elbow(const BoxTex
     out.add("所求的h3=", v.h3);
     out.add("所求的El=", v.El);
     out.add("所求的m1=", v.m1);
-    // Both cylinders are cut at the first joint's lean.
-    const double lean = (pi - v.lambda) - v.beta;
-    cylinder_table(out, "所求的f(", v.f, v.n1, v.R, lean);
-    cylinder_table(out, "所求的g(", v.g, v.n2, v.r, lean);
+    // Each cylinder is cut where it meets the cone: D at the first joint's
+    // lean, d at the second joint's, which differs unless L = H2.
+    cylinder_table(out, "所求的f(", v.f, v.n1, v.R, (pi - v.lambda) - v.beta);
+    cylinder_table(out, "所求的g(", v.g, v.n2, v.r, (pi - v.lambdax) - v.q);
     cylinder_d_lengths(out);
     cone_pattern_lengths(out);
     cone_tables(out, [](double w) {

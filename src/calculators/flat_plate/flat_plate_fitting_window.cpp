@@ -533,7 +533,9 @@ void compute_right_angle_turned_three_section_rect_elbow(const BoxTexts& boxes, 
     v.d = v.L3 - v.t1;
     v.h = std::sqrt(sq(v.L4 - v.L3 - v.T + v.t1) + sq(v.H1 - v.H4 - v.T + v.t2));
     v.e = std::sqrt(sq(v.L3 - v.L2 - v.t1 * 2.0) + v.a * v.a);
-    v.g = std::sqrt(sq(v.H4 + v.H3 - v.t2 * 2.0) + v.b * v.b);
+    // The edge between the first joint's inner corners, H4 - t2 and H3 + t2
+    // below the top mouth, across the width b.
+    v.g = std::sqrt(sq(v.H4 - v.H3 - v.t2 * 2.0) + v.b * v.b);
     v.f = std::sqrt(sq(v.L4 - v.L2 - v.t1 - v.T) + sq(v.b - v.a) / 4.0 + sq(v.H1 - v.H2 - v.H4 + v.t2 + v.T));
     const double run = sq(v.L4 - v.L2 - v.L1 - v.t1 + v.T);
     const double rise = sq(v.H1 - v.H2 - v.H3 - v.t2 + v.T);

@@ -563,7 +563,9 @@ void compute_round_top_rect_bottom_two_section_elbow(const BoxTexts& boxes, Resu
     out.add("所求的m1=", v.m1);
     v.s1 = ((v.s * 180.0) / pi) / std::cos(radians(v.beta));
     out.add("所求的s1=", v.s1);
-    v.h = std::sqrt(sq(v.D / 2.0 + v.L1) + sq(v.H2 - v.D / 2.0 * std::sin(radians(v.beta))));
+    // The end triangle's height, from the middle of the bottom's near edge to
+    // the joint point at 0, which the joint's plane holds H2 - D/2·tan β up.
+    v.h = std::sqrt(sq(v.D / 2.0 + v.L1) + sq(v.H2 - v.D / 2.0 * std::tan(radians(v.beta))));
     out.add("所求的h=", v.h);
     // The division points from 0 up to the tangent point's angle psi go to
     // the near corner, the rest to the far one.
