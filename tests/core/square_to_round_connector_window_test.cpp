@@ -5,25 +5,11 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "calculators/transitions/square_to_round_connector_window.h"
+#include "line_value.h"
 
 using namespace sheet;
-
-namespace {
-
-// The number of the first line that starts with `label`.
-double value_of(const std::vector<std::string>& lines, const std::string& label)
-{
-    for (const std::string& line : lines)
-        if (line.rfind(label, 0) == 0)
-            return std::stod(line.substr(label.size()));
-    ADD_FAILURE() << "no line " << label;
-    return std::nan("");
-}
-
-}  // namespace
 
 TEST(TwoSectionSquareToRoundElbow, EndTriangleIsRightAngled)
 {

@@ -258,10 +258,12 @@ void compute_y_shaped_cone_cylinder_tee(const BoxTexts& boxes, ResultList& out)
     y_tee_lines(out);
     out.add("所求的as=", v.as);
 
+    // Up to as the cut follows the plane of symmetry, whose ordinate keeps
+    // falling past 90 degrees (the cosine keeps its sign) to 0 at as; there
+    // the second range takes over, also from 0, so the cut has no step.
     division_table(out, v.n, v.n / 2.0 + 1.0, [&](double w) {
         if (at_least(w, -angle_tolerance) && !greater(w - v.as, angle_tolerance)) {
-            v.f = v.R * std::fabs(std::cos(radians(w))) * std::tan(half_pi - beta_radians())
-                  + v.k * std::cos(beta_radians());
+            v.f = v.R * std::cos(radians(w)) * std::tan(half_pi - beta_radians()) + v.k * std::cos(beta_radians());
             out.add_series("所求的f(", v.j, ")=", v.f);
         }
         if (greater(w - v.as, angle_tolerance) && !greater(w - 180.0, angle_tolerance)) {

@@ -445,7 +445,9 @@ void compute_four_section_varying_right_angle_elbow(const BoxTexts& boxes, Resul
     v.b2 = v.a1 / 2.0 + v.a * 3.0;
     v.b3 = v.a1 / 2.0 + v.a * 5.0;
     v.B = v.R * std::tan(pi_over_12);
-    v.alpha = std::atan(v.B * 12.0 / v.a2);
+    // The lean of the throat and back lines of the straightened elbow, a
+    // frustum 6B long whose size grows by a2 - a1: upright when it does not.
+    v.alpha = std::atan2(v.B * 12.0, v.a2 - v.a1);
     v.D = std::sqrt(sq(v.a2 - v.a1) / 4.0 + v.B * v.B * 36.0);
     // Along the inner and the outer edge: the run from the centre lines at
     // R, 3R and 5R, less what the sections nearer the end already take.

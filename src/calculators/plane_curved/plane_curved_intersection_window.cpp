@@ -652,8 +652,10 @@ void compute_cylinder_orthogonal_square_pyramid(const BoxTexts& boxes, ResultLis
         v.ak = v.R * std::sin(radians(v.step * v.k));
         out.add_series("所求的a(", v.k, ")=", v.ak);
     });
+    // How far down the face's fall line division k's hole point lies from the
+    // centre-line point: its run across the base, R·(1 - cos), over cos β.
     eighth([&] {
-        v.bk = v.R / std::sin(beta) * (1.0 - std::cos(radians(v.step * v.k)));
+        v.bk = v.R / std::cos(beta) * (1.0 - std::cos(radians(v.step * v.k)));
         out.add_series("所求的b(", v.k, ")=", v.bk);
     });
 }
