@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/arc_offsets.h"
+#include "core/arc_offsets.h"
 #include "frame/font_map.h"
 
 namespace sheet {

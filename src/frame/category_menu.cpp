@@ -3,7 +3,8 @@
 #include <QLayout>
 #include <QListWidget>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
 #include "frame/category_window.h"
 #include "frame/font_map.h"
 

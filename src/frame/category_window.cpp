@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 #include "frame/font_map.h"
 #include "frame/part_picture.h"
 

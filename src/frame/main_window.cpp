@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "core/main_layout.h"
 #include "frame/arc_offset_window.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
-#include "frame/main_layout.h"
 #include "frame/quick_select_window.h"
 #include "frame/service_info_window.h"
 #include "frame/toolbar_icons.h"

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <functional>
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
 #include "frame/part_picture.h"

@@ -6,7 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
 #include "frame/font_map.h"
 
 namespace sheet {

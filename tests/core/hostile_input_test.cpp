@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "frame/catalogue.h"
-#include "frame/page_description.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/page_description.h"
 
 using namespace sheet;
 

@@ -15,13 +15,14 @@
 #include <functional>
 #include <optional>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/page_description.h"
+#include "core/print_settings.h"
+#include "core/result_report.h"
 #include "frame/category_window.h"
-#include "frame/page_description.h"
 #include "report/print_handler.h"
-#include "report/print_settings.h"
 #include "report/report_grid.h"
-#include "report/result_report.h"
 
 using namespace sheet;
 

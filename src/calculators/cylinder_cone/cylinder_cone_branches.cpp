@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

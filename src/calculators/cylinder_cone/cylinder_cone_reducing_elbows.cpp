@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
+#include "core/arc_guard.h"
 #include "calculators/cylinder_cone/cylinder_cone_tables.h"
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

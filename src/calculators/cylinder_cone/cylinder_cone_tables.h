@@ -3,8 +3,8 @@
 // equal divisions of a circle.
 #pragma once
 
-#include "frame/conventions.h"
-#include "frame/result_lines.h"
+#include "core/conventions.h"
+#include "core/result_lines.h"
 
 namespace sheet::cylinder_cone {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 

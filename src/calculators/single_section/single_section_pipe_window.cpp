@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 

@@ -1,6 +1,6 @@
-#include "report/print_table.h"
+#include "core/print_table.h"
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 
 namespace sheet {
 

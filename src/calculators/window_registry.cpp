@@ -1,4 +1,6 @@
 // Which category windows the program has: one row per group.
+#include "calculators/window_registry.h"
+
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
 #include "calculators/flat_plate/flat_plate_component_window.h"
 #include "calculators/flat_plate/flat_plate_fitting_window.h"
@@ -10,8 +12,7 @@
 #include "calculators/transitions/non_developable_surface_window.h"
 #include "calculators/transitions/round_to_round_connector_window.h"
 #include "calculators/transitions/square_to_round_connector_window.h"
-#include "frame/page_description.h"
-#include "frame/windows_without_calculations.h"
+#include "core/windows_without_calculations.h"
 
 namespace sheet {
 

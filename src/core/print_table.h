@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 
