@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators/cylinder_cone/cylinder_cone_tables.h"
+#include "core/angles.h"
 #include "core/arc_guard.h"
 #include "core/conventions.h"
 #include "core/print_table.h"
@@ -88,7 +89,7 @@ void compute_two_section_any_angle_cone_elbow(const BoxTexts& boxes, ResultList&
     out.add("所求的r=", v.r);
     out.add("所求的β=", v.beta);
     out.add("所求的H=", v.H);
-    out.add("所求的θ=", shown_degrees(v.theta));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
     out.add("所求的R1=", v.R1);
     out.add("所求的h3=", v.h3);
     out.add("所求的L=", v.L);
@@ -143,12 +144,12 @@ void compute_two_section_right_angle_cylinder_cone_elbow(const BoxTexts& boxes, 
     });
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
-    out.add("所求的θ1=", shown_degrees(v.theta1));
-    out.add("所求的θ2=", shown_degrees(v.theta2));
-    out.add("所求的θ=", shown_degrees(v.theta));
+    out.add("所求的θ1=", degrees_pi_first(v.theta1));
+    out.add("所求的θ2=", degrees_pi_first(v.theta2));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
     out.add("所求的H2=", v.H2);
     out.add("所求的H1=", v.H1);
-    out.add("所求的β=", shown_degrees(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     out.add("所求的L1=", v.L1);
     out.add("所求的E=", v.E);
     out.add("所求的a=", v.a);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/conventions.h"
 #include "core/print_table.h"
 
@@ -25,7 +26,7 @@ struct Variables {
 Variables v;
 
 // Half of an angle given in degrees, in radians.
-double half_radians(double degrees) { return degrees / 2.0 * pi / 180.0; }
+double half_radians(double degrees) { return radians(degrees / 2.0); }
 
 // ---- Layout -------------------------------------------------------------
 

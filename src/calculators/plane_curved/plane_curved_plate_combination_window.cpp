@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -30,7 +32,7 @@ constexpr double deg45 = 0.785398163375;
 constexpr double deg22_5 = 0.3926990816875;
 
 // Half the angle a (degrees) between the two pipes, in radians.
-double half_joint(double a) { return ((a / 2.0) * pi) / 180.0; }
+double half_joint(double a) { return radians(a / 2.0); }
 
 // The developed half circle of the arch, at the given radius, and one division of it.
 void developed_arch(ResultList& out, double radius)
@@ -51,11 +53,9 @@ void arch_table(ResultList& out, double span, Division&& division)
     v.step = 180.0 / v.N;
     v.count = span / v.step;
     v.count = v.count + 1.0;
-    v.k = 0.0;
-    run_table(out, v.count, [&] {
-        if (division(v.step * v.k))
+    division_table(out, v.step, v.k, v.count, [&](double theta) {
+        if (division(theta))
             out.add_series("所求的f(", v.k, "）＝", v.f);
-        v.k = v.k + 1.0;
     });
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/angles.h"
 #include "core/arc_guard.h"
 #include "core/conventions.h"
 #include "core/print_table.h"
@@ -33,8 +34,6 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return (degrees * pi) / 180.0; }
-
 constexpr std::string_view length_label = "展开图总长度L=";
 constexpr std::string_view f_open = "所求长度为f(";
 constexpr std::string_view f_close = ")＝";
@@ -61,7 +60,8 @@ std::optional<Arc> arc_of(double theta)
 // The generator lengths of the equal-diameter elbows and tees over n
 // divisions of the circle; only the half up to 180 degrees writes lines.
 // `value` stores f for the division's arc. Pages with a zero form write
-// ")＝0" at 90 degrees instead of computing it.
+// ")＝0" at 90 degrees instead of computing it. The angle is (360/n)·k kept
+// as a float, never a stored step times k, so this loop is not division_table.
 template <class Value>
 void generator_table(ResultList& out, double n, bool zero_form_at_right, Value value)
 {

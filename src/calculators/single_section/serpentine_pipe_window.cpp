@@ -3,8 +3,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/angles.h"
 #include "core/arc_guard.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -24,8 +26,6 @@ Variables v;
 // 22.5 degrees in radians: the joint half-angle of the five-section tee.
 constexpr double tee_joint = 0.3926990816875;
 
-double degrees(double radians) { return radians * 180.0 / pi; }
-
 // R, the developed circumference E and the division arc m of a pipe of diameter D.
 void circle()
 {
@@ -43,15 +43,12 @@ template <class Value>
 void division_table(ResultList& out, std::string_view open, Single& value, Value of_radians)
 {
     v.step = 360.0 / v.n;
-    v.k = 0;
-    run_table(out, v.n / 4.0 + 1.0, [&] {
-        const double angle = v.step * v.k;
-        value = of_radians(angle * pi / 180.0);
+    sheet::division_table(out, v.step, v.k, v.n / 4.0 + 1.0, [&](double angle) {
+        value = of_radians(radians(angle));
         if (is_angle(angle, 90) || is_angle(angle, 270))
             out.add_fixed(open, v.k, ")=0");
         else
             out.add_series(open, v.k, ")=", value);
-        v.k = v.k + 1;
     });
 }
 

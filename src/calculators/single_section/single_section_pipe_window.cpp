@@ -3,7 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/angles.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -22,25 +24,18 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
-
 // Where the cosine, or the sine, of a division angle (degrees) vanishes. An
 // angle that is no number (n = 0) counts as each of them.
 bool cosine_vanishes(double angle) { return is_angle(angle, 90) || is_angle(angle, 270); }
 bool sine_vanishes(double angle) { return is_angle(angle, 0) || is_angle(angle, 180) || is_angle(angle, 360); }
 
-// A table over the equal divisions of the circle: the step is taken afresh
-// from n, k runs from 0 and grows by 1 after each pass.
+// A table over the equal divisions of the circle, the step taken afresh from
+// n; the bodies form their own angles, of division k and of k + 1.
 template <class Body>
 void division_table(ResultList& out, Single& k, double count, Body&& body)
 {
     v.step = 360.0 / v.n;
-    k = 0.0;
-    run_table(out, count, [&] {
-        body();
-        k = k + 1.0;
-    });
+    sheet::division_table(out, v.step, k, count, body);
 }
 
 template <class Body>

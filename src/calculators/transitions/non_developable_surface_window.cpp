@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/conventions.h"
 #include "core/print_table.h"
 
@@ -27,8 +28,6 @@ struct Variables {
 };
 
 Variables v;
-
-double radians(double degrees) { return (degrees * pi) / 180.0; }
 
 // The diagonal of a strip between neighbouring divisions of a helix pair:
 // inner radius `inner`, division angle `alpha` (degrees), the outer edge

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/arc_guard.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -31,11 +33,8 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
-
 // The angle of division `index` in radians, from the current step.
-double point_angle(double index) { return v.step * index * pi / 180.0; }
+double point_angle(double index) { return radians(division_angle(v.step, index)); }
 
 // The stored sine and cosine of division k, and of division k + 1.
 void store_point()
@@ -61,15 +60,12 @@ void show(ResultList& out, std::string_view label, Single& variable, double valu
     out.add(label, variable);
 }
 
-// Runs a table for the pass count already stored: k from 0, one more after each pass.
+// Runs a table for the pass count already stored: k from 0, one more after
+// each pass. The bodies take their angles from point_angle.
 template <class Body>
 void run_divisions(ResultList& out, Body&& body)
 {
-    v.k = 0.0;
-    run_table(out, v.count, [&] {
-        body();
-        v.k = v.k + 1.0;
-    });
+    sheet::division_table(out, v.step, v.k, v.count, body);
 }
 
 // A point table visits the division points from 0 up to `span` degrees
