@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     sheet::install_print_handler();
     sheet::MainWindow window;
     window.show();
-    const int code = app.exec();
-    (void)code;
+    // The program ends with exit code 0 whatever the event loop returns.
+    app.exec();
     return 0;
 }

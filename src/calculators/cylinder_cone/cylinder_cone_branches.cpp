@@ -17,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use, kept for the whole run;
 // a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H, H1, H2, L, L1, n, n1, beta;
     Single R, r, E, m, m1, l, c, R0, R1, r1, a1, a2, k, h, S;

@@ -18,6 +18,7 @@ using namespace cylinder_cone;
 namespace {
 
 // The window's calculation variables these pages use, kept for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H, L, lambda, n1, n2;
     Single R, r, theta1, theta2, theta;

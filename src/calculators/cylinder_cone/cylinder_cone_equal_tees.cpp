@@ -17,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use; a letter means what the
 // page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, n, L, L1, L2, H, H1, H2, H3, R;
     Single E, m, r, r1, a, b, a0, theta1, theta2;

@@ -19,6 +19,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
 // Every one is a float; a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, n, n1, n2, phi, H, H1, H2, L, L1, L2;
     Single R, r, r1, R1, Hsum, h3, S, E, a, m;

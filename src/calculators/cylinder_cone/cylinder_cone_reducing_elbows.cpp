@@ -18,6 +18,7 @@ using namespace cylinder_cone;
 namespace {
 
 // The window's calculation variables these pages use, kept for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H1, H2, H3, L, n1, n2, n3;
     Single R, r, H4, theta, lambda, lambda1, lambda2, beta1, beta2, a1, a2, beta;

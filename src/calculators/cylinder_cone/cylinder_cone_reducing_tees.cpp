@@ -17,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use, kept for the whole run;
 // a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, L, L1, H, H1, e, theta, beta, n;
     Single R, r, E, E1, m, A, F, S, be, R0;
@@ -245,6 +246,7 @@ void compute_orthogonal_cone_cylinder_tee(const BoxTexts& boxes, ResultList& out
     });
     division_table(out, passes, [&](double w) {
         cone_phi1(w);
+        // The label's ")`=" is kept as the workshop formula writes it.
         out.add_series("所求的φ(", v.k, ")`=", degrees_pi_first(v.phi1));
     });
     division_table(out, passes, [&](double w) {

@@ -17,6 +17,7 @@ namespace {
 // The window's calculation variables, shared by its pages for the whole run.
 // `a` is an input angle on two pages and a result on the others; the edge that
 // the oblique-bottom frustum shows as "a" is kept apart in edge_a.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single H, W, t, L, A, E, B;
     Single L1, L2, W1, W2, H1, H2;

@@ -14,6 +14,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single L, W, H, t, T, R, A, B, D, alpha, beta;
     Single L1, L2, L3, L4, W1, W2, W3, W4, H1, H2, H3, H4, H5, H6;

@@ -15,6 +15,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     // inputs
     Single D, d, t, n, n1, n2, H, H1, H2, H3, L, L1, L2, W, A, B, O, e, l2, l3, theta, beta_deg;
@@ -594,6 +595,7 @@ void compute_inverted_square_pyramid_orthogonal_cylinder_tee(const BoxTexts& box
     out.add("所求的L3＝", v.L3);
     half([&] {
         v.ak = (v.H - v.H1 + v.R * std::cos(radians(v.step * v.k))) * std::tan(v.beta1 / 2.0) - v.L3 / 2.0;
+        // The two values that count as zero here are kept as the workshop formula writes them.
         division_line(out, "所求的a(", full_width, close_to(v.ak, 7.98683e-07) || close_to(v.ak, 1.44123e-06), v.ak);
     });
     half([&] {

@@ -16,6 +16,7 @@ namespace {
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages (a first radius, a height, the thickness,
 // the division count N, E and m, the table's quantities) use the same one.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single L, t, H, r, R, R1, N, a, b, c, d, E, m;
     Single R_out, a0, b0, a1, b1, g, a2, b2, L1, L2, W, H1, H2, H3;

@@ -16,6 +16,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     // Inputs, named after the letters of their labels.
     Single d, D, t, beta, R, division_count, section_count, small_pipe_thickness;
@@ -262,7 +263,7 @@ void compute_equal_y_shaped_cylinder_tee(const BoxTexts& boxes, ResultList& out)
 
 void compute_reducing_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultList& out)
 {
-    Single r;  // the small pipe's radius, the handler's own
+    Single r;  // the small pipe's radius, the compute procedure's own
     v.D = boxes.number("编辑框24");
     v.d = boxes.number("编辑框36");
     v.whole_t = boxes.number("编辑框23");
@@ -361,7 +362,7 @@ void compute_reducing_oblique_cylinder_tee(const BoxTexts& boxes, ResultList& ou
 
 void compute_tapered_elbow(const BoxTexts& boxes, ResultList& out)
 {
-    Single i, j, step;  // the handler's own
+    Single i, j, step;  // the compute procedure's own
     v.D = boxes.number("编辑框30");
     v.section_count = boxes.number("编辑框42");
     v.d = boxes.number("编辑框38");

@@ -14,6 +14,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, n, L, H, W1, W2, H1, H2, R1, R2, L3;
     Single R, E, m, lAB, lBC, lCD, lAC, lBD, alpha, beta, L1, L2, f, l;
@@ -74,7 +75,7 @@ PageDesc page(std::string_view part_id, PictureDesc picture, std::initializer_li
 
 void compute_three_section_equal_serpentine_elbow(const BoxTexts& boxes, ResultList& out)
 {
-    // The offsets of the centre line are the handler's own.
+    // The offsets of the centre line are the compute procedure's own.
     Single L, H1, H2, W1, W2;
     v.D = boxes.number("编辑框38");
     W1 = boxes.number("编辑框1");

@@ -13,6 +13,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, H, H1, phi, beta, n, d1, d2, R, L, L1, two_a, two_b;
     Single r, r1, f, f_next, l, c, A, theta, D1, alpha, S, m, e;
@@ -111,7 +112,7 @@ void compute_oblique_cut_elliptic_cylinder(const BoxTexts& boxes, ResultList& ou
     v.H = boxes.number("编辑框8");  // describes the pipe, not its development
     v.n = boxes.number("编辑框9");
 
-    // The index and the running length of a quarter ellipse are the handler's own.
+    // The index and the running length of a quarter ellipse are the compute procedure's own.
     Single k, quarter_length;
     division_table(out, k, v.n / 4.0, [&] {
         v.cos_step = std::cos(radians((k + 1.0) * v.step)) - std::cos(radians(k * v.step));

@@ -15,6 +15,7 @@ namespace sheet {
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single R, D, D1, D2, H, H1, L1, L2, n, n1, n2;
     Single m, beta, beta1, beta2, r, f, l, s, w, alpha, a, d, b, c, p, q, h, E, E1, E2, S;

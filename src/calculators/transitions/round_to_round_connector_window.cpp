@@ -18,6 +18,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages use the same variable.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, R, r, L, L1, H, H1, E, A, A1, B, W, W1, beta, n, N1;
     Single m, m1, h, R0, R1, e, a, b, c, dd, value;

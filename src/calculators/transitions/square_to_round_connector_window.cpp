@@ -18,6 +18,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages use the same variable.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, L, W, H, t, e, f, L1, L2, H1, H2, beta, n, R, leg_spacing;
     Single m, h, h1, d, l, l2, a, b, c, theta1, theta2, theta, alpha_i, s, psi, E, fs, m1, s1, lR, lA0, as, bs;
