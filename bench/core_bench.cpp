@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "frame/number_text.h"
-#include "frame/result_lines.h"
+#include "core/conventions.h"
+#include "core/number_text.h"
+#include "core/result_lines.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include <QToolBox>
 #include <QToolButton>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/conventions.h"
+#include "core/page_description.h"
+#include "core/result_lines.h"
 #include "frame/category_window.h"
-#include "frame/conventions.h"
 #include "frame/main_window.h"
-#include "frame/page_description.h"
-#include "frame/result_lines.h"
 
 namespace {
 

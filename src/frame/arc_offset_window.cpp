@@ -10,16 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/arc_offsets.h"
+#include "core/arc_offsets.h"
 #include "frame/font_map.h"
+#include "frame/qt_text.h"
 
 namespace sheet {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void apply(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
 
 constexpr std::string_view compute_button = "画弧线计算";
 // The buttons beside 编辑框1, 编辑框2 and 编辑框4, in that order.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/result_lines.h"
+#include "core/result_lines.h"
 
 class QLineEdit;
 class QStringListModel;

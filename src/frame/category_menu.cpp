@@ -3,17 +3,13 @@
 #include <QLayout>
 #include <QListWidget>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
 #include "frame/category_window.h"
 #include "frame/font_map.h"
+#include "frame/qt_text.h"
 
 namespace sheet {
-
-namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 CategoryMenu::CategoryMenu(QWidget* parent) : QToolBox(parent)
 {

@@ -27,7 +27,7 @@ private:
 };
 
 // Opens the category window of the menu's current group modal over `parent`
-// and returns when it is closed. Groups whose window is not built open nothing.
+// and returns when it is closed.
 void open_category_window(const CategoryMenu& menu, QWidget* parent);
 
 }  // namespace sheet

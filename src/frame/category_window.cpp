@@ -11,15 +11,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 #include "frame/font_map.h"
 #include "frame/part_picture.h"
+#include "frame/qt_text.h"
 
 namespace sheet {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A caption as a label shows it: a CR LF pair is one line break.
 QString caption_text(std::string_view caption) { return qs(caption).remove(QLatin1Char('\r')); }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 class QAbstractButton;
 class QLabel;

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
+#include "core/print_settings.h"
 #include "frame/font_map.h"
 #include "frame/main_window.h"
 #include "report/print_handler.h"
-#include "report/print_settings.h"
 
 int main(int argc, char** argv)
 {
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     sheet::install_print_handler();
     sheet::MainWindow window;
     window.show();
-    const int code = app.exec();
-    (void)code;
+    // The program ends with exit code 0 whatever the event loop returns.
+    app.exec();
     return 0;
 }

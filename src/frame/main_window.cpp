@@ -12,10 +12,11 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "core/main_layout.h"
 #include "frame/arc_offset_window.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
-#include "frame/main_layout.h"
+#include "frame/qt_text.h"
 #include "frame/quick_select_window.h"
 #include "frame/service_info_window.h"
 #include "frame/toolbar_icons.h"
@@ -45,8 +46,6 @@ void start_first_found(std::initializer_list<const char*> programs)
         }
     }
 }
-
-void apply(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
 
 }  // namespace
 

@@ -8,18 +8,15 @@
 #include <QSignalBlocker>
 #include <functional>
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
 #include "frame/part_picture.h"
+#include "frame/qt_text.h"
 
 namespace sheet {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void apply(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
 
 // A scroll bar that hands its wheel events to the gallery instead of
 // scrolling by itself, so one notch moves exactly as the gallery says.

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "frame/gallery_layout.h"
+#include "core/gallery_layout.h"
 
 class QLabel;
 class QScrollBar;

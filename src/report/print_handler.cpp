@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/result_report.h"
 #include "frame/category_window.h"
 #include "report/report_grid.h"
-#include "report/result_report.h"
 
 namespace sheet {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "report/print_table.h"
+#include "core/print_table.h"
 
 class QWidget;
 

@@ -6,8 +6,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
 #include "frame/font_map.h"
+#include "frame/qt_text.h"
 
 namespace sheet {
 
@@ -44,8 +45,6 @@ QFont cell_font(const ReportCell& cell)
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
-
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A printer set up for this report: its job name and the source's page layout.
 void set_up(QPrinter& printer, const ReportGrid& grid)

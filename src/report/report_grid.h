@@ -18,7 +18,7 @@
 #include <QString>
 #include <vector>
 
-#include "report/result_report.h"
+#include "core/result_report.h"
 
 class QPagedPaintDevice;
 class QWidget;

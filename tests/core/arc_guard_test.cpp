@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/arc_guard.h"
+#include "core/arc_guard.h"
 
 using namespace sheet;
 

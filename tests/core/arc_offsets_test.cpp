@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/arc_offsets.h"
+#include "core/arc_offsets.h"
 
 using namespace sheet;
 

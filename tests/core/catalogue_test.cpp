@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 
 using namespace sheet;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "frame/result_lines.h"
+#include "core/conventions.h"
+#include "core/result_lines.h"
 
 using namespace sheet;
 

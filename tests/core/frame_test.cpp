@@ -1,8 +1,8 @@
 // Page preselection and the main window's layout: pure functions of the frame.
 #include <gtest/gtest.h>
 
-#include "frame/main_layout.h"
-#include "frame/page_description.h"
+#include "core/main_layout.h"
+#include "core/page_description.h"
 
 using namespace sheet;
 

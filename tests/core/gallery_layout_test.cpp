@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "frame/catalogue.h"
-#include "frame/gallery_layout.h"
+#include "core/catalogue.h"
+#include "core/gallery_layout.h"
 
 using namespace sheet;
 

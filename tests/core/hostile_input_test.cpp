@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "frame/catalogue.h"
-#include "frame/page_description.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/page_description.h"
 
 using namespace sheet;
 
@@ -27,8 +28,7 @@ class HostileInput : public testing::TestWithParam<int> {};
 TEST_P(HostileInput, EveryComputeProcedureCopesWithAnyText)
 {
     const WindowDesc* window = window_description(GetParam());
-    if (!window)
-        GTEST_SKIP() << "group " << GetParam() << " has no window";
+    ASSERT_NE(window, nullptr) << "group " << GetParam();
     for (std::size_t k = 0; k < window->pages.size(); ++k) {
         const PageDesc& page = window->pages[k];
         for (const ButtonDesc& button : page.buttons) {
@@ -47,4 +47,7 @@ TEST_P(HostileInput, EveryComputeProcedureCopesWithAnyText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, HostileInput, testing::Range(0, catalogue_group_count));
+INSTANTIATE_TEST_SUITE_P(EveryWindow, HostileInput, testing::Range(0, catalogue_group_count),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(part_catalogue()[std::size_t(info.param)].window_class);
+                         });

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "frame/number_text.h"
+#include "core/number_text.h"
 
 using namespace sheet;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "report/print_settings.h"
-#include "report/result_report.h"
+#include "core/print_settings.h"
+#include "core/result_report.h"
 
 using namespace sheet;
 

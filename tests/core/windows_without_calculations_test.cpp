@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/catalogue.h"
-#include "frame/page_description.h"
-#include "frame/windows_without_calculations.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/page_description.h"
+#include "core/windows_without_calculations.h"
 
 using namespace sheet;
 

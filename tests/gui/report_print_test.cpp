@@ -15,46 +15,21 @@
 #include <functional>
 #include <optional>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
+#include "core/page_description.h"
+#include "core/print_settings.h"
+#include "core/result_report.h"
 #include "frame/category_window.h"
-#include "frame/page_description.h"
+#include "frame/qt_text.h"
 #include "report/print_handler.h"
-#include "report/print_settings.h"
 #include "report/report_grid.h"
-#include "report/result_report.h"
 
 using namespace sheet;
 
 Q_DECLARE_METATYPE(sheet::PrintAction)
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-void seven_lines(const BoxTexts&, ResultList& out)
-{
-    for (int i = 0; i < 7; ++i)
-        out.add_series("所求的f(", i, ")＝", 10.5 * i);
-}
-
-// A stand-in for a window that is not part of the program yet: its group's
-// pages, each computing seven lines, and the group's print button.
-WindowDesc stand_in_window(int group)
-{
-    WindowDesc w;
-    w.class_name = "StandIn";
-    w.group = group;
-    w.geometry = w.tab_rect = {0, 0, 420, 320};
-    const auto items = part_catalogue()[std::size_t(group)].items;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        PageDesc page{"stand-in", {"图片框1", {200, 40, 100, 100}}, {}, {}};
-        page.buttons.push_back({"计算", "计算", {10, 40, 60, 24}, ButtonRole::Compute, seven_lines});
-        page.list = ListDesc{"列表框1", {10, 80, 180, 200}};
-        w.pages.push_back(std::move(page));
-    }
-    w.window_buttons.push_back(print_button(group));
-    return w;
-}
 
 struct Asked {
     PrintAction action;
@@ -181,15 +156,13 @@ private slots:
         if (title.isEmpty())
             title = qs(catalogue_item(group, page)->tab_title);
 
-        const WindowDesc stand_in = stand_in_window(group);
-        const WindowDesc* real = window_description(group);
-        CategoryWindow w(real ? *real : stand_in, -1, 0);
+        const WindowDesc* desc = window_description(group);
+        QVERIFY(desc);
+        CategoryWindow w(*desc, -1, 0);
         w.show();
         QVERIFY(w.set_current_page(page));
         w.press_first_compute();
         const QStringList lines = w.result_lines();
-        if (!real)
-            QCOMPARE(lines.size(), 7);
 
         const ButtonDesc& b = print_table_row(group)->button;
         auto* button = w.findChild<QAbstractButton*>(qs(b.name));
@@ -268,8 +241,7 @@ private slots:
         for (int g = 0; g <= 10 && !group; ++g)
             if (window_description(g))
                 group = g;
-        if (!group)
-            QSKIP("no window with calculations yet");
+        QVERIFY(group);
         const QString g = QString::number(*group);
         const QStringList lines = run(RUN_PAGE, {g, "click", "list"}).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(run(RUN_PAGE, {g, "click", "pdf=" + file}, &code), QString());

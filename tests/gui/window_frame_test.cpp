@@ -14,7 +14,8 @@
 #include <set>
 #include <tuple>
 
-#include "frame/catalogue.h"
+#include "calculators/window_registry.h"
+#include "core/catalogue.h"
 #include "frame/category_menu.h"
 #include "frame/category_window.h"
 #include "frame/main_window.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/conventions.h"
-#include "frame/number_text.h"
+#include "core/conventions.h"
+#include "core/number_text.h"
 
 namespace sheet::roundtrip {
 

@@ -30,12 +30,13 @@
 #include <string>
 #include <vector>
 
+#include "calculators/window_registry.h"
+#include "core/arc_offsets.h"
+#include "core/conventions.h"
+#include "core/page_description.h"
 #include "frame/arc_offset_window.h"
-#include "frame/arc_offsets.h"
 #include "frame/category_window.h"
-#include "frame/conventions.h"
 #include "frame/font_map.h"
-#include "frame/page_description.h"
 #include "report/print_handler.h"
 #include "report/report_grid.h"
 

@@ -9,9 +9,10 @@
 #include <QPixmap>
 #include <iostream>
 
+#include "calculators/window_registry.h"
+#include "core/conventions.h"
 #include "frame/arc_offset_window.h"
 #include "frame/category_window.h"
-#include "frame/conventions.h"
 #include "frame/font_map.h"
 #include "frame/main_window.h"
 #include "frame/quick_select_window.h"

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
 
 namespace sheet {
 
@@ -15,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use, kept for the whole run;
 // a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H, H1, H2, L, L1, n, n1, beta;
     Single R, r, E, m, m1, l, c, R0, R1, r1, a1, a2, k, h, S;
@@ -27,21 +30,15 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return (degrees * pi) / 180.0; }
-double degrees(double radians) { return (radians * 180.0) / pi; }
-double beta_radians() { return (v.beta * pi) / 180.0; }
+double beta_radians() { return radians(v.beta); }
 
-// step and j set afresh; the body gets the division's angle in degrees, the
-// double product step·j, so an angle a hair off a special value stays off it.
+// A table over the circle cut into `divisions` equal parts, the step set
+// afresh; these pages count their divisions in j.
 template <class Body>
 void division_table(ResultList& out, double divisions, double passes, Body&& body)
 {
     v.step = 360.0 / divisions;
-    v.j = 0.0;
-    run_table(out, passes, [&] {
-        body(v.step * v.j);
-        v.j = v.j + 1.0;
-    });
+    sheet::division_table(out, v.step, v.j, passes, body);
 }
 
 // One of the branch page's half-circle tables. The branch's generator at

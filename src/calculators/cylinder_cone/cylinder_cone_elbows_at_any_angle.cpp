@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
 #include "calculators/cylinder_cone/cylinder_cone_tables.h"
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 
@@ -17,6 +18,7 @@ using namespace cylinder_cone;
 namespace {
 
 // The window's calculation variables these pages use, kept for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H, L, lambda, n1, n2;
     Single R, r, theta1, theta2, theta;
@@ -73,17 +75,17 @@ void joint_lines(ResultList& out, std::string_view apex_label, Single apex)
 {
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
-    out.add("所求的θ1=", shown_degrees(v.theta1));
-    out.add("所求的θ2=", shown_degrees(v.theta2));
-    out.add("所求的θ=", shown_degrees(v.theta));
+    out.add("所求的θ1=", degrees_pi_first(v.theta1));
+    out.add("所求的θ2=", degrees_pi_first(v.theta2));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
     out.add(apex_label, apex);
     out.add("所求的λ1=", v.lambda1);
     out.add("所求的λ2=", v.lambda2);
-    out.add("所求的β1=", shown_degrees(v.beta1));
-    out.add("所求的β2=", shown_degrees(v.beta2));
+    out.add("所求的β1=", degrees_pi_first(v.beta1));
+    out.add("所求的β2=", degrees_pi_first(v.beta2));
     out.add("所求的a1=", v.a1);
     out.add("所求的a2=", v.a2);
-    out.add("所求的β=", shown_degrees(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     out.add("所求的H1=", v.H1);
     out.add("所求的L1=", v.L1);
 }

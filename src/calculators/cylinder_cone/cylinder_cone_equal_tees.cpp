@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/conventions.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
 
 namespace sheet {
 
@@ -15,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use; a letter means what the
 // page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, n, L, L1, L2, H, H1, H2, H3, R;
     Single E, m, r, r1, a, b, a0, theta1, theta2;
@@ -30,22 +33,16 @@ constexpr double pi_over_8 = 0.3926990816875;
 constexpr double pi_over_3 = 1.0471975511666667;
 constexpr double five_pi_over_24 = 0.6544984694791667;
 
-double radians(double degrees) { return (degrees * pi) / 180.0; }
-double degrees(double radians) { return (radians * 180.0) / pi; }
-
 using Term = std::function<double(double)>;
 
 // One table of ordinates over the divisions of the circle: below 90 degrees
 // the term of the division's cosine, at 90 degrees a zero line and, where the
-// page has one, the second term from 90 to 180 degrees. The division's angle
-// is step·k formed in double, so an angle a hair off 90 is not taken for it.
+// page has one, the second term from 90 to 180 degrees.
 void cosine_table(ResultList& out, std::string_view label, Single& value, double passes, double first_k,
                   const Term& term, const Term& beyond = {})
 {
     v.step = 360.0 / v.n;
-    v.k = first_k;
-    run_table(out, passes, [&] {
-        const double w = v.step * v.k;
+    division_table(out, v.step, v.k, first_k, passes, [&](double w) {
         if (at_least(w, -angle_tolerance) && less(w - 90.0, -angle_tolerance)) {
             value = term(std::cos(radians(w)));
             out.add_series(label, v.k, ")=", value);
@@ -58,7 +55,6 @@ void cosine_table(ResultList& out, std::string_view label, Single& value, double
             value = beyond(std::cos(radians(w)));
             out.add_series(label, v.k, ")=", value);
         }
-        v.k = v.k + 1.0;
     });
 }
 

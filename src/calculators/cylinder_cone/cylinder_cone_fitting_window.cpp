@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "calculators/cylinder_cone/cylinder_cone_tables.h"
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
@@ -18,6 +19,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
 // Every one is a float; a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, n, n1, n2, phi, H, H1, H2, L, L1, L2;
     Single R, r, r1, R1, Hsum, h3, S, E, a, m;
@@ -88,7 +90,7 @@ void compute_two_section_any_angle_cone_elbow(const BoxTexts& boxes, ResultList&
     out.add("所求的r=", v.r);
     out.add("所求的β=", v.beta);
     out.add("所求的H=", v.H);
-    out.add("所求的θ=", shown_degrees(v.theta));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
     out.add("所求的R1=", v.R1);
     out.add("所求的h3=", v.h3);
     out.add("所求的L=", v.L);
@@ -143,12 +145,12 @@ void compute_two_section_right_angle_cylinder_cone_elbow(const BoxTexts& boxes, 
     });
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
-    out.add("所求的θ1=", shown_degrees(v.theta1));
-    out.add("所求的θ2=", shown_degrees(v.theta2));
-    out.add("所求的θ=", shown_degrees(v.theta));
+    out.add("所求的θ1=", degrees_pi_first(v.theta1));
+    out.add("所求的θ2=", degrees_pi_first(v.theta2));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
     out.add("所求的H2=", v.H2);
     out.add("所求的H1=", v.H1);
-    out.add("所求的β=", shown_degrees(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     out.add("所求的L1=", v.L1);
     out.add("所求的E=", v.E);
     out.add("所求的a=", v.a);
@@ -158,39 +160,6 @@ void compute_two_section_right_angle_cylinder_cone_elbow(const BoxTexts& boxes, 
 }
 
 namespace {
-
-constexpr int page_count = 23;
-
-// The procedure behind each page's compute button, in page order; nullptr
-// while the page does not compute yet (its button then does nothing).
-constexpr ComputeProcedure page_compute[page_count] = {
-    compute_three_section_parallel_mouth_equal_cylinder_elbow,
-    compute_two_section_any_angle_cone_elbow,
-    compute_two_section_right_angle_cylinder_cone_elbow,
-    compute_two_section_any_angle_cylinder_cone_elbow,
-    compute_two_section_any_angle_cone_cylinder_elbow,
-    compute_three_section_parallel_mouth_reducing_cylinder_cone_elbow,
-    compute_three_section_right_angle_reducing_cylinder_cone_elbow,
-    compute_equal_trouser_cylinder_tee,
-    compute_equal_cylinder_tee_with_oblique_branch,
-    compute_four_section_equal_right_angle_two_way_cylinder_tee,
-    compute_equal_y_shaped_gusset_cylinder_tee,
-    compute_equal_gusset_cylinder_tee,
-    compute_equal_orthogonal_gusset_cylinder_tee,
-    compute_t_shaped_equal_gusset_cylinder_tee,
-    compute_orthogonal_equal_cylinder_tee_with_gusset,
-    compute_reducing_oblique_offset_cylinder_tee,
-    compute_reducing_offset_cylinder_cross,
-    compute_orthogonal_cone_cylinder_tee,
-    compute_trouser_elliptic_cone_tee,
-    compute_cone_orthogonal_cylinder_branch,
-    compute_cylinder_main_three_cone_branch_cross,
-    compute_y_shaped_cone_cylinder_tee,
-    compute_y_shaped_cylinder_cone_tee,
-};
-
-// Page 15's second button, for a branch at a right angle.
-constexpr ComputeProcedure right_angle_tee_compute = compute_reducing_oblique_offset_cylinder_tee_right_angle;
 
 // A labelled edit box; only page 19's division count comes preset and locked.
 struct Cell {
@@ -231,9 +200,9 @@ PictureDesc picture(std::string_view name, int width, int height)
     return {name, {left + (room - shown) / 2, top, shown, height}, width, height};
 }
 
-ButtonDesc compute_button(std::string_view name, int page)
+ButtonDesc compute_button(std::string_view name, ComputeProcedure compute)
 {
-    return {name, "计算", {160, 216, 64, 24}, ButtonRole::Compute, page_compute[page]};
+    return {name, "计算", {160, 216, 64, 24}, ButtonRole::Compute, compute};
 }
 
 ListDesc result_list(std::string_view name, Rect rect = {16, 248, 280, 400}) { return {name, rect}; }
@@ -261,23 +230,24 @@ const WindowDesc& cylinder_cone_fitting_window()
             page("three_section_parallel_mouth_equal_cylinder_elbow", picture("图片框18", 560, 480),
                  inputs({{"直径D", "编辑框1"}, {"长度L1", "编辑框2"}, {"长度L2", "编辑框3"}, {"角度φ", "编辑框4"}},
                         {{"厚度t", "编辑框5"}, {"等分数n", "编辑框128"}}),
-                 {compute_button("按钮10", 0)}, result_list("列表框10")),
+                 {compute_button("按钮10", compute_three_section_parallel_mouth_equal_cylinder_elbow)},
+                 result_list("列表框10")),
             page("two_section_any_angle_cone_elbow", picture("图片框19", 520, 520),
                  inputs({{"直径D", "编辑框6"}, {"直径d", "编辑框7"}, {"长度H1", "编辑框8"}, {"长度H2", "编辑框9"}},
                         {{"角度φ", "编辑框10"}, {"等分数n", "编辑框11"}}),
-                 {compute_button("按钮1", 1)}, result_list("列表框1")),
+                 {compute_button("按钮1", compute_two_section_any_angle_cone_elbow)}, result_list("列表框1")),
             page("two_section_right_angle_cylinder_cone_elbow", picture("图片框20", 600, 430),
                  inputs({{"直径D", "编辑框12"}, {"直径d", "编辑框13"}, {"高度H", "编辑框14"}, {"长度L", "编辑框15"}},
                         {{"等分数n1", "编辑框129"}, {"等分数n2", "编辑框130"}}),
-                 {compute_button("按钮2", 2)}, result_list("列表框2")),
+                 {compute_button("按钮2", compute_two_section_right_angle_cylinder_cone_elbow)}, result_list("列表框2")),
             page("two_section_any_angle_cylinder_cone_elbow", picture("图片框21", 640, 440),
                  inputs({{"直径D", "编辑框16"}, {"直径d", "编辑框17"}, {"高度H", "编辑框18"}, {"长度L", "编辑框19"}},
                         {{"角度λ", "编辑框20"}, {"等分数n1", "编辑框131"}, {"等分数n2", "编辑框132"}}),
-                 {compute_button("按钮3", 3)}, result_list("列表框3")),
+                 {compute_button("按钮3", compute_two_section_any_angle_cylinder_cone_elbow)}, result_list("列表框3")),
             page("two_section_any_angle_cone_cylinder_elbow", picture("图片框22", 628, 452),
                  inputs({{"直径D", "编辑框21"}, {"直径d", "编辑框22"}, {"高度H", "编辑框23"}, {"长度L", "编辑框24"}},
                         {{"角度λ", "编辑框25"}, {"等分数n1", "编辑框133"}, {"等分数n2", "编辑框134"}}),
-                 {compute_button("按钮4", 4)}, result_list("列表框4")),
+                 {compute_button("按钮4", compute_two_section_any_angle_cone_cylinder_elbow)}, result_list("列表框4")),
             page("three_section_parallel_mouth_reducing_cylinder_cone_elbow", picture("图片框23", 580, 570),
                  inputs({{"直径D", "编辑框26"},
                          {"直径d", "编辑框27"},
@@ -286,7 +256,8 @@ const WindowDesc& cylinder_cone_fitting_window()
                          {"高度H3", "编辑框30"}},
                         {{"长度L", "编辑框31"}, {"等分数n1", "编辑框135"}, {"等分数n2", "编辑框136"},
                          {"等分数n3", "编辑框137"}}),
-                 {compute_button("按钮5", 5)}, result_list("列表框5", {16, 256, 280, 392})),
+                 {compute_button("按钮5", compute_three_section_parallel_mouth_reducing_cylinder_cone_elbow)},
+                 result_list("列表框5", {16, 256, 280, 392})),
             page("three_section_right_angle_reducing_cylinder_cone_elbow", picture("图片框12", 612, 500),
                  inputs({{"直径D", "编辑框32"},
                          {"直径d", "编辑框33"},
@@ -295,73 +266,77 @@ const WindowDesc& cylinder_cone_fitting_window()
                          {"等分数n3", "编辑框140"}},
                         {{"高度H3", "编辑框36"}, {"长度L", "编辑框37"}, {"等分数n1", "编辑框138"},
                          {"等分数n2", "编辑框139"}}),
-                 {compute_button("按钮6", 6)}, result_list("列表框6")),
+                 {compute_button("按钮6", compute_three_section_right_angle_reducing_cylinder_cone_elbow)},
+                 result_list("列表框6")),
             page("equal_trouser_cylinder_tee", picture("图片框13", 500, 540),
                  inputs({{"直径D", "编辑框38"}, {"直径d", "编辑框39"}, {"长度L", "编辑框40"}, {"高度H1", "编辑框41"}},
                         {{"料厚t", "编辑框42"}, {"等分数n", "编辑框43"}}),
-                 {compute_button("按钮7", 7)}, result_list("列表框7")),
+                 {compute_button("按钮7", compute_equal_trouser_cylinder_tee)}, result_list("列表框7")),
             page("equal_cylinder_tee_with_oblique_branch", picture("图片框14", 560, 420),
                  inputs({{"直径D", "编辑框44"}, {"长度L", "编辑框45"}, {"半径R", "编辑框46"}, {"等分数n", "编辑框47"}}),
-                 {compute_button("按钮8", 8)}, result_list("列表框8")),
+                 {compute_button("按钮8", compute_equal_cylinder_tee_with_oblique_branch)}, result_list("列表框8")),
             page("four_section_equal_right_angle_two_way_cylinder_tee", picture("图片框15", 648, 400),
                  inputs({{"直径D", "编辑框48"}, {"半径R", "编辑框49"}, {"等分数n", "编辑框50"}}),
-                 {compute_button("按钮9", 9)}, result_list("列表框9")),
+                 {compute_button("按钮9", compute_four_section_equal_right_angle_two_way_cylinder_tee)},
+                 result_list("列表框9")),
             page("equal_y_shaped_gusset_cylinder_tee", picture("图片框16", 470, 560),
                  inputs({{"直径D", "编辑框51"},
                          {"高度H", "编辑框52"},
                          {"高度H1", "编辑框53"},
                          {"高度H2", "编辑框54"},
                          {"等分数n", "编辑框55"}}),
-                 {compute_button("按钮11", 10)}, result_list("列表框11")),
+                 {compute_button("按钮11", compute_equal_y_shaped_gusset_cylinder_tee)}, result_list("列表框11")),
             page("equal_gusset_cylinder_tee", picture("图片框17", 520, 470),
                  inputs({{"直径D", "编辑框56"}, {"高度H", "编辑框57"}, {"高度H1", "编辑框58"}}, {{"等分数n", "编辑框59"}}),
-                 {compute_button("按钮12", 11)}, result_list("列表框12")),
+                 {compute_button("按钮12", compute_equal_gusset_cylinder_tee)}, result_list("列表框12")),
             page("equal_orthogonal_gusset_cylinder_tee", picture("图片框6", 590, 410),
                  inputs({{"直径D", "编辑框60"}, {"高度H", "编辑框61"}, {"高度H1", "编辑框62"}, {"长度L", "编辑框63"}},
                         {{"长度L1", "编辑框64"}, {"等分数n", "编辑框65"}}),
-                 {compute_button("按钮13", 12)}, result_list("列表框13")),
+                 {compute_button("按钮13", compute_equal_orthogonal_gusset_cylinder_tee)}, result_list("列表框13")),
             page("t_shaped_equal_gusset_cylinder_tee", picture("图片框7", 630, 380),
                  inputs({{"直径D", "编辑框66"}, {"长度L", "编辑框67"}, {"长度L1", "编辑框68"}, {"高度H", "编辑框69"}},
                         {{"高度H1", "编辑框70"}, {"高度H2", "编辑框71"}, {"等分数n", "编辑框72"}}),
-                 {compute_button("按钮14", 13)}, result_list("列表框14")),
+                 {compute_button("按钮14", compute_t_shaped_equal_gusset_cylinder_tee)}, result_list("列表框14")),
             page("orthogonal_equal_cylinder_tee_with_gusset", picture("图片框8", 540, 450),
                  inputs({{"直径D", "编辑框73"}, {"高度H", "编辑框74"}, {"长度L", "编辑框75"}, {"高度H1", "编辑框76"}},
                         {{"长度L1", "编辑框77"}, {"等分数n", "编辑框78"}}),
-                 {compute_button("按钮15", 14)}, result_list("列表框15")),
+                 {compute_button("按钮15", compute_orthogonal_equal_cylinder_tee_with_gusset)}, result_list("列表框15")),
             page("reducing_oblique_offset_cylinder_tee", picture("图片框9", 610, 460),
                  inputs({{"直径D", "编辑框79"}, {"长度L", "编辑框80"}, {"直径d", "编辑框81"}, {"高度H", "编辑框82"}},
                         {{"角度θ", "编辑框83"}, {"偏距e", "编辑框84"}, {"长度L1", "编辑框85"}, {"等分数n", "编辑框86"}}),
-                 {{"按钮16", "普通型计算", {24, 216, 72, 24}, ButtonRole::Compute, page_compute[15]},
-                  {"按钮24", "角度θ=90度角计算", {104, 216, 120, 24}, ButtonRole::Compute, right_angle_tee_compute}},
+                 {{"按钮16", "普通型计算", {24, 216, 72, 24}, ButtonRole::Compute,
+                   compute_reducing_oblique_offset_cylinder_tee},
+                  {"按钮24", "角度θ=90度角计算", {104, 216, 120, 24}, ButtonRole::Compute,
+                   compute_reducing_oblique_offset_cylinder_tee_right_angle}},
                  result_list("列表框16")),
             page("reducing_offset_cylinder_cross", picture("图片框10", 600, 420),
                  inputs({{"直径D", "编辑框87"}, {"直径d", "编辑框88"}, {"长度L", "编辑框89"}, {"长度L1", "编辑框90"}},
                         {{"高度H", "编辑框91"}, {"高度H1", "编辑框92"}, {"偏距e", "编辑框93"}, {"等分数n", "编辑框94"}}),
-                 {compute_button("按钮17", 16)}, result_list("列表框17")),
+                 {compute_button("按钮17", compute_reducing_offset_cylinder_cross)}, result_list("列表框17")),
             page("orthogonal_cone_cylinder_tee", picture("图片框11", 480, 500),
                  inputs({{"直径D", "编辑框95"}, {"直径d", "编辑框96"}, {"高度H", "编辑框97"}, {"高度H1", "编辑框98"}},
                         {{"等分数n", "编辑框99"}}),
-                 {compute_button("按钮18", 17)}, result_list("列表框18")),
+                 {compute_button("按钮18", compute_orthogonal_cone_cylinder_tee)}, result_list("列表框18")),
             page("trouser_elliptic_cone_tee", picture("图片框1", 540, 520),
                  inputs({{"直径D", "编辑框100"}, {"直径d", "编辑框101"}, {"角度β", "编辑框102"}, {"高度H", "编辑框103"}},
                         {{"等分数n", "编辑框104"}}),
-                 {compute_button("按钮19", 18)}, result_list("列表框19")),
+                 {compute_button("按钮19", compute_trouser_elliptic_cone_tee)}, result_list("列表框19")),
             page("cone_orthogonal_cylinder_branch", picture("图片框2", 460, 480),
                  inputs({{"直径D", "编辑框105"}, {"高度H", "编辑框106"}, {"高度H1", "编辑框107"}, {"直径d", "编辑框108"}},
                         {{"长度L", "编辑框109"}, {"等分数n", "编辑框110", "12", false}}),
-                 {compute_button("按钮20", 19)}, result_list("列表框20")),
+                 {compute_button("按钮20", compute_cone_orthogonal_cylinder_branch)}, result_list("列表框20")),
             page("cylinder_main_three_cone_branch_cross", picture("图片框3", 640, 320),
                  inputs({{"直径D", "编辑框111"}, {"直径d", "编辑框112"}, {"高度H", "编辑框113"}, {"高度H1", "编辑框114"}},
                         {{"等分数n", "编辑框115"}}),
-                 {compute_button("按钮21", 20)}, result_list("列表框21")),
+                 {compute_button("按钮21", compute_cylinder_main_three_cone_branch_cross)}, result_list("列表框21")),
             page("y_shaped_cone_cylinder_tee", picture("图片框4", 428, 540),
                  inputs({{"直径D", "编辑框116"}, {"高度H", "编辑框117"}, {"角度β", "编辑框118"}, {"直径d", "编辑框119"}},
                         {{"长度L", "编辑框120"}, {"等分数n", "编辑框121"}, {"等分数n1", "编辑框141"}}),
-                 {compute_button("按钮22", 21)}, result_list("列表框22")),
+                 {compute_button("按钮22", compute_y_shaped_cone_cylinder_tee)}, result_list("列表框22")),
             page("y_shaped_cylinder_cone_tee", picture("图片框5", 500, 530),
                  inputs({{"直径D", "编辑框122"}, {"高度H", "编辑框123"}, {"直径d", "编辑框124"}, {"长度L", "编辑框125"}},
                         {{"角度β", "编辑框126"}, {"等分数n", "编辑框127"}, {"等分数n1", "编辑框142"}}),
-                 {compute_button("按钮23", 22)}, result_list("列表框23")),
+                 {compute_button("按钮23", compute_y_shaped_cylinder_cone_tee)}, result_list("列表框23")),
         },
         {print_button(4)},
     };

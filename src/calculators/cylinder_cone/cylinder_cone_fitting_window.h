@@ -4,7 +4,7 @@
 // divisions of their circles.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

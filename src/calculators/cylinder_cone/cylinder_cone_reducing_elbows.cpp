@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
 #include "calculators/cylinder_cone/cylinder_cone_tables.h"
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 
@@ -17,6 +18,7 @@ using namespace cylinder_cone;
 namespace {
 
 // The window's calculation variables these pages use, kept for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, H1, H2, H3, L, n1, n2, n3;
     Single R, r, H4, theta, lambda, lambda1, lambda2, beta1, beta2, a1, a2, beta;
@@ -82,15 +84,15 @@ void first_joint_lines(ResultList& out)
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
     out.add("所求的H4=", v.H4);
-    out.add("所求的θ=", shown_degrees(v.theta));
-    out.add("所求的λ=", shown_degrees(v.lambda));
-    out.add("所求的λ1=", shown_degrees(v.lambda1));
-    out.add("所求的λ2=", shown_degrees(v.lambda2));
-    out.add("所求的β1=", shown_degrees(v.beta1));
-    out.add("所求的β2=", shown_degrees(v.beta2));
+    out.add("所求的θ=", degrees_pi_first(v.theta));
+    out.add("所求的λ=", degrees_pi_first(v.lambda));
+    out.add("所求的λ1=", degrees_pi_first(v.lambda1));
+    out.add("所求的λ2=", degrees_pi_first(v.lambda2));
+    out.add("所求的β1=", degrees_pi_first(v.beta1));
+    out.add("所求的β2=", degrees_pi_first(v.beta2));
     out.add("所求的a1=", v.a1);
     out.add("所求的a2=", v.a2);
-    out.add("所求的β=", shown_degrees(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     out.add("所求的r1=", v.r1);
     out.add("所求的H5=", v.H5);
     out.add("所求的e=", v.e);
@@ -178,7 +180,7 @@ void compute_three_section_parallel_mouth_reducing_cylinder_cone_elbow(const Box
     out.add("所求的e2=", v.e2);
     out.add("所求的h1=", h1);
     out.add("所求的h3=", v.h3);
-    out.add("所求的β3=", shown_degrees(v.beta3));
+    out.add("所求的β3=", degrees_pi_first(v.beta3));
     out.add("所求的El=", v.El);
     out.add("所求的m1=", v.m1);
     cylinder_table(out, "所求的f(", v.f, v.n1, v.R, v.beta3);
@@ -214,14 +216,14 @@ void compute_three_section_right_angle_reducing_cylinder_cone_elbow(const BoxTex
     v.m1 = v.El / v.n1;
     first_joint_lines(out);
     out.add("所求的h1=", v.h1);
-    out.add("所求的λx=", shown_degrees(v.lambdax));
-    out.add("所求的λx1=", shown_degrees(v.lambdax1));
-    out.add("所求的λx2=", shown_degrees(v.lambdax2));
-    out.add("所求的Q1=", shown_degrees(Q1));
-    out.add("所求的Q2=", shown_degrees(v.Q2));
+    out.add("所求的λx=", degrees_pi_first(v.lambdax));
+    out.add("所求的λx1=", degrees_pi_first(v.lambdax1));
+    out.add("所求的λx2=", degrees_pi_first(v.lambdax2));
+    out.add("所求的Q1=", degrees_pi_first(Q1));
+    out.add("所求的Q2=", degrees_pi_first(v.Q2));
     out.add("所求的b1=", v.b1);
     out.add("所求的b2=", v.b2);
-    out.add("所求的q=", shown_degrees(v.q));
+    out.add("所求的q=", degrees_pi_first(v.q));
     out.add("所求的e2=", v.e2);
     out.add("所求的h3=", v.h3);
     out.add("所求的El=", v.El);

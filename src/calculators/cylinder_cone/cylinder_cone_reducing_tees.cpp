@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
 
 namespace sheet {
 
@@ -15,6 +17,7 @@ namespace {
 
 // The window's calculation variables these pages use, kept for the whole run;
 // a letter means what the page computing it says.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, L, L1, H, H1, e, theta, beta, n;
     Single R, r, E, E1, m, A, F, S, be, R0;
@@ -26,23 +29,12 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return (degrees * pi) / 180.0; }
-// An angle kept in radians as these pages show it ...
-double shown_degrees(double radians) { return (radians * 180.0) / pi; }
-// ... and as the cone-on-cylinder page shows most of its angles.
-double cone_degrees(double radians) { return radians / pi * 180.0; }
-
-// step and k set afresh; the body gets the division's angle in degrees, the
-// double product step·k, so an angle a hair off 90 stays off it.
+// A table over the n divisions of the circle, the step set afresh.
 template <class Body>
 void division_table(ResultList& out, double passes, Body&& body)
 {
     v.step = 360.0 / v.n;
-    v.k = 0.0;
-    run_table(out, passes, [&] {
-        body(v.step * v.k);
-        v.k = v.k + 1.0;
-    });
+    sheet::division_table(out, v.step, v.k, passes, body);
 }
 
 // ---- oblique, offset reducing tee ----------------------------------------
@@ -79,7 +71,7 @@ void tee_header(const BoxTexts& boxes, ResultList& out)
     v.theta = v.theta * pi / 180.0;
     out.add("所求的R=", v.R);
     out.add("所求的r=", v.r);
-    out.add("所求的a0=", shown_degrees(v.a0));
+    out.add("所求的a0=", degrees(v.a0));
     out.add("所求的E=", v.E);
     out.add("所求的A=", v.A);
     out.add("所求的E1=", v.E1);
@@ -93,7 +85,7 @@ void tee_alpha_table(ResultList& out)
         if (is_angle(w, 270.0))
             out.add_fixed("所求的α(", v.k, ")=0");
         else
-            out.add_series("所求的α(", v.k, ")=", shown_degrees(v.alpha));
+            out.add_series("所求的α(", v.k, ")=", degrees(v.alpha));
     });
 }
 
@@ -200,11 +192,11 @@ void compute_reducing_offset_cylinder_cross(const BoxTexts& boxes, ResultList& o
     });
     v.a0 = arccos_or_zero((v.e - v.R) / v.r);
     v.F = v.r * v.a0 * 2.0;
-    out.add("所求的a0=", shown_degrees(v.a0));
+    out.add("所求的a0=", degrees(v.a0));
     out.add("所求的F=", v.F);
     division_table(out, v.n / 4.0, [&](double w) {
         cross_angle(w);
-        out.add_series("所求的φ(", v.k, ")=", shown_degrees(v.phi));
+        out.add_series("所求的φ(", v.k, ")=", degrees(v.phi));
     });
     division_table(out, v.n / 4.0, [&](double w) {
         cross_angle(w);
@@ -250,16 +242,17 @@ void compute_orthogonal_cone_cylinder_tee(const BoxTexts& boxes, ResultList& out
     const double passes = v.n / 4.0 + 1.0;
     division_table(out, passes, [&](double w) {
         cone_phi(w);
-        out.add_series("所求的φ(", v.k, ")=", cone_degrees(v.phi));
+        out.add_series("所求的φ(", v.k, ")=", degrees_pi_first(v.phi));
     });
     division_table(out, passes, [&](double w) {
         cone_phi1(w);
-        out.add_series("所求的φ(", v.k, ")`=", cone_degrees(v.phi1));
+        // The label's ")`=" is kept as the workshop formula writes it.
+        out.add_series("所求的φ(", v.k, ")`=", degrees_pi_first(v.phi1));
     });
     division_table(out, passes, [&](double w) {
         cone_phi(w);
         cone_gamma();
-        out.add_series("所求的γ(", v.k, ")=", cone_degrees(v.gamma));
+        out.add_series("所求的γ(", v.k, ")=", degrees_pi_first(v.gamma));
     });
     division_table(out, passes, [&](double w) {
         cone_phi(w);
@@ -268,7 +261,7 @@ void compute_orthogonal_cone_cylinder_tee(const BoxTexts& boxes, ResultList& out
             out.add_series("所求的β(", v.k, ")=", 0);
         } else {
             cone_beta();
-            out.add_series("所求的β(", v.k, ")=", shown_degrees(v.beta));
+            out.add_series("所求的β(", v.k, ")=", degrees(v.beta));
         }
     });
     division_table(out, passes, [&](double w) {
@@ -370,14 +363,14 @@ void compute_trouser_elliptic_cone_tee(const BoxTexts& boxes, ResultList& out)
     const double half = v.n / 2.0 + 1.0;
     division_table(out, half, [&](double w) {
         v.phi = std::atan(v.H1 / (v.L + v.R * std::cos(radians(w))));
-        out.add_series("所求的φ(", v.k, ")=", shown_degrees(v.phi));
+        out.add_series("所求的φ(", v.k, ")=", degrees(v.phi));
     });
     division_table(out, half, [&](double w) {
         v.gamma = std::atan(v.R * std::sin(radians(w)) / (v.L + v.R * std::cos(radians(w))));
         if (is_angle(w, 180.0))
             out.add_series("所求的γ(", v.k, ")=", 0);
         else
-            out.add_series("所求的γ(", v.k, ")=", shown_degrees(v.gamma));
+            out.add_series("所求的γ(", v.k, ")=", degrees(v.gamma));
     });
     division_table(out, half, [&](double w) {
         leg_g(w);

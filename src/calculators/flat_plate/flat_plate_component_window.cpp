@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
@@ -16,6 +17,7 @@ namespace {
 // The window's calculation variables, shared by its pages for the whole run.
 // `a` is an input angle on two pages and a result on the others; the edge that
 // the oblique-bottom frustum shows as "a" is kept apart in edge_a.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single H, W, t, L, A, E, B;
     Single L1, L2, W1, W2, H1, H2;
@@ -25,12 +27,6 @@ struct Variables {
 };
 
 Variables v;
-
-// Angles shown in degrees: two pages divide by pi first, two multiply first.
-double degrees_pi_first(double radians) { return radians / pi * 180.0; }
-double degrees_180_first(double radians) { return radians * 180.0 / pi; }
-
-double radians(double degrees) { return degrees * pi / 180.0; }
 
 // A label and its edit box in one of the page's rows; column 1 is the
 // second column, which only the first two rows have.
@@ -186,7 +182,7 @@ void compute_oblique_bottom_square_frustum(const BoxTexts& boxes, ResultList& ou
     v.edge_a = std::sqrt(sq(v.d - v.L) / 2.0 + sq(v.H - v.F * std::sin(radians(v.a))));
     v.c = std::sqrt(v.F * v.F + sq(v.W - v.d) / 4.0);
     out.add("所求的H1=", v.H1);
-    out.add("所求的θ=", degrees_180_first(v.theta));
+    out.add("所求的θ=", degrees(v.theta));
     out.add("所求的F=", v.F);
     out.add("所求的R=", v.R);
     out.add("所求的a=", v.edge_a);
@@ -214,7 +210,7 @@ void compute_oblique_top_rect_prism(const BoxTexts& boxes, ResultList& out)
     out.add("所求的b=", v.b);
     out.add("所求的c=", v.c);
     out.add("所求的d=", v.d);
-    out.add("所求的θ=", degrees_180_first(v.theta));
+    out.add("所求的θ=", degrees(v.theta));
     out.add("所求的e=", v.e);
 }
 

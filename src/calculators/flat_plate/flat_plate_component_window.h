@@ -2,7 +2,7 @@
 // connectors, laid out from the true lengths of their edges and diagonals.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

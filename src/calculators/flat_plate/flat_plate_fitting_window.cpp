@@ -5,14 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single L, W, H, t, T, R, A, B, D, alpha, beta;
     Single L1, L2, L3, L4, W1, W2, W3, W4, H1, H2, H3, H4, H5, H6;
@@ -25,7 +27,7 @@ struct Variables {
 Variables v;
 
 // Half of an angle given in degrees, in radians.
-double half_radians(double degrees) { return degrees / 2.0 * pi / 180.0; }
+double half_radians(double degrees) { return radians(degrees / 2.0); }
 
 // ---- Layout -------------------------------------------------------------
 

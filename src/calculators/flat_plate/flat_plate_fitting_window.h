@@ -2,7 +2,7 @@
 // rectangular mouths: true lengths of edges and diagonals for their lay-out.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -4,15 +4,18 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     // inputs
     Single D, d, t, n, n1, n2, H, H1, H2, H3, L, L1, L2, W, A, B, O, e, l2, l3, theta, beta_deg;
@@ -29,11 +32,6 @@ struct Variables {
 };
 
 Variables v;
-
-double radians(double degrees) { return degrees * pi / 180.0; }
-// An angle in radians shown in degrees, in the two orders the pages write it.
-double degrees(double radians) { return radians * 180.0 / pi; }
-double degrees_over_pi(double radians) { return radians / pi * 180.0; }
 
 // A table count whose fraction of n is stored before 1 is added and the sum stored again.
 double two_steps(double fraction)
@@ -70,15 +68,12 @@ struct Closing {
 constexpr Closing ascii{")=", ")=0"};
 constexpr Closing full_width{"）＝", "）＝0"};
 
-// A table whose index k starts at `first` and grows by 1 after each pass.
+// A table whose index k starts at `first` and grows by 1 after each pass;
+// the bodies form their own angles, from a step in degrees or in radians.
 template <class Body>
 void table(ResultList& out, double count, double first, Body&& body)
 {
-    v.k = first;
-    run_table(out, count, [&] {
-        body();
-        v.k = v.k + 1.0;
-    });
+    division_table(out, v.step, v.k, first, count, body);
 }
 
 // Division k's line, in its vanished form where `vanishes` holds.
@@ -262,7 +257,7 @@ void compute_square_pipe_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultLi
     v.a = v.L - v.t * 2.0;
     out.add("所求的a=", v.a);
     v.beta = arcsin_or_zero(v.a / v.D);
-    out.add("所求的β=", degrees_over_pi(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     v.b = v.D * v.beta;
     out.add("所求的b=", v.b);
     v.r = v.D / 2.0;
@@ -454,9 +449,9 @@ void compute_twisted_45_square_pipe_orthogonal_cylinder_tee(const BoxTexts& boxe
     out.add("所求的R=", v.R);
     // beta: where the side corners, L·0.707 from the pipe's axis, meet the cylinder.
     v.beta = std::asin(v.L * 0.707 / v.R);
-    out.add("所求的β=", degrees_over_pi(v.beta));
+    out.add("所求的β=", degrees_pi_first(v.beta));
     v.m = v.beta * v.R * pi / (v.n * 90.0);
-    out.add("所求的m=", degrees_over_pi(v.m));
+    out.add("所求的m=", degrees_pi_first(v.m));
     v.h = v.H - v.R;
     out.add("所求的h=", v.h);
     v.delta = v.beta * 2.0 / v.n;
@@ -600,6 +595,7 @@ void compute_inverted_square_pyramid_orthogonal_cylinder_tee(const BoxTexts& box
     out.add("所求的L3＝", v.L3);
     half([&] {
         v.ak = (v.H - v.H1 + v.R * std::cos(radians(v.step * v.k))) * std::tan(v.beta1 / 2.0) - v.L3 / 2.0;
+        // The two values that count as zero here are kept as the workshop formula writes them.
         division_line(out, "所求的a(", full_width, close_to(v.ak, 7.98683e-07) || close_to(v.ak, 1.44123e-06), v.ak);
     });
     half([&] {

@@ -4,7 +4,7 @@
 // rectangular duct crossing a right cone.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

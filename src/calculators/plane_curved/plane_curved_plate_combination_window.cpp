@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
@@ -14,6 +16,7 @@ namespace {
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages (a first radius, a height, the thickness,
 // the division count N, E and m, the table's quantities) use the same one.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single L, t, H, r, R, R1, N, a, b, c, d, E, m;
     Single R_out, a0, b0, a1, b1, g, a2, b2, L1, L2, W, H1, H2, H3;
@@ -30,7 +33,7 @@ constexpr double deg45 = 0.785398163375;
 constexpr double deg22_5 = 0.3926990816875;
 
 // Half the angle a (degrees) between the two pipes, in radians.
-double half_joint(double a) { return ((a / 2.0) * pi) / 180.0; }
+double half_joint(double a) { return radians(a / 2.0); }
 
 // The developed half circle of the arch, at the given radius, and one division of it.
 void developed_arch(ResultList& out, double radius)
@@ -51,11 +54,9 @@ void arch_table(ResultList& out, double span, Division&& division)
     v.step = 180.0 / v.N;
     v.count = span / v.step;
     v.count = v.count + 1.0;
-    v.k = 0.0;
-    run_table(out, v.count, [&] {
-        if (division(v.step * v.k))
+    division_table(out, v.step, v.k, v.count, [&](double theta) {
+        if (division(theta))
             out.add_series("所求的f(", v.k, "）＝", v.f);
-        v.k = v.k + 1.0;
     });
 }
 

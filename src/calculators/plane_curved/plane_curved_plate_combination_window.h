@@ -3,7 +3,7 @@
 // oblong tees, developed from their typed dimensions.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -6,15 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     // Inputs, named after the letters of their labels.
     Single d, D, t, beta, R, division_count, section_count, small_pipe_thickness;
@@ -32,8 +34,6 @@ struct Variables {
 };
 
 Variables v;
-
-double radians(double degrees) { return (degrees * pi) / 180.0; }
 
 constexpr std::string_view length_label = "展开图总长度L=";
 constexpr std::string_view f_open = "所求长度为f(";
@@ -61,7 +61,8 @@ std::optional<Arc> arc_of(double theta)
 // The generator lengths of the equal-diameter elbows and tees over n
 // divisions of the circle; only the half up to 180 degrees writes lines.
 // `value` stores f for the division's arc. Pages with a zero form write
-// ")＝0" at 90 degrees instead of computing it.
+// ")＝0" at 90 degrees instead of computing it. The angle is (360/n)·k kept
+// as a float, never a stored step times k, so this loop is not division_table.
 template <class Value>
 void generator_table(ResultList& out, double n, bool zero_form_at_right, Value value)
 {
@@ -262,7 +263,7 @@ void compute_equal_y_shaped_cylinder_tee(const BoxTexts& boxes, ResultList& out)
 
 void compute_reducing_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultList& out)
 {
-    Single r;  // the small pipe's radius, the handler's own
+    Single r;  // the small pipe's radius, the compute procedure's own
     v.D = boxes.number("编辑框24");
     v.d = boxes.number("编辑框36");
     v.whole_t = boxes.number("编辑框23");
@@ -361,7 +362,7 @@ void compute_reducing_oblique_cylinder_tee(const BoxTexts& boxes, ResultList& ou
 
 void compute_tapered_elbow(const BoxTexts& boxes, ResultList& out)
 {
-    Single i, j, step;  // the handler's own
+    Single i, j, step;  // the compute procedure's own
     v.D = boxes.number("编辑框30");
     v.section_count = boxes.number("编辑框42");
     v.d = boxes.number("编辑框38");

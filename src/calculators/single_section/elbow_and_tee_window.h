@@ -2,7 +2,7 @@
 // diameter, equal-diameter and Y tees, two reducing tees and a tapered elbow.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

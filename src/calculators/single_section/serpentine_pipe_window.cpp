@@ -3,15 +3,18 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, n, L, H, W1, W2, H1, H2, R1, R2, L3;
     Single R, E, m, lAB, lBC, lCD, lAC, lBD, alpha, beta, L1, L2, f, l;
@@ -23,8 +26,6 @@ Variables v;
 
 // 22.5 degrees in radians: the joint half-angle of the five-section tee.
 constexpr double tee_joint = 0.3926990816875;
-
-double degrees(double radians) { return radians * 180.0 / pi; }
 
 // R, the developed circumference E and the division arc m of a pipe of diameter D.
 void circle()
@@ -43,15 +44,12 @@ template <class Value>
 void division_table(ResultList& out, std::string_view open, Single& value, Value of_radians)
 {
     v.step = 360.0 / v.n;
-    v.k = 0;
-    run_table(out, v.n / 4.0 + 1.0, [&] {
-        const double angle = v.step * v.k;
-        value = of_radians(angle * pi / 180.0);
+    sheet::division_table(out, v.step, v.k, v.n / 4.0 + 1.0, [&](double angle) {
+        value = of_radians(radians(angle));
         if (is_angle(angle, 90) || is_angle(angle, 270))
             out.add_fixed(open, v.k, ")=0");
         else
             out.add_series(open, v.k, ")=", value);
-        v.k = v.k + 1;
     });
 }
 
@@ -77,7 +75,7 @@ PageDesc page(std::string_view part_id, PictureDesc picture, std::initializer_li
 
 void compute_three_section_equal_serpentine_elbow(const BoxTexts& boxes, ResultList& out)
 {
-    // The offsets of the centre line are the handler's own.
+    // The offsets of the centre line are the compute procedure's own.
     Single L, H1, H2, W1, W2;
     v.D = boxes.number("编辑框38");
     W1 = boxes.number("编辑框1");

@@ -2,7 +2,7 @@
 // of its centre line, a right-angle three-section elbow and a five-section tee.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -3,14 +3,17 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, t, H, H1, phi, beta, n, d1, d2, R, L, L1, two_a, two_b;
     Single r, r1, f, f_next, l, c, A, theta, D1, alpha, S, m, e;
@@ -22,25 +25,18 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
-
 // Where the cosine, or the sine, of a division angle (degrees) vanishes. An
 // angle that is no number (n = 0) counts as each of them.
 bool cosine_vanishes(double angle) { return is_angle(angle, 90) || is_angle(angle, 270); }
 bool sine_vanishes(double angle) { return is_angle(angle, 0) || is_angle(angle, 180) || is_angle(angle, 360); }
 
-// A table over the equal divisions of the circle: the step is taken afresh
-// from n, k runs from 0 and grows by 1 after each pass.
+// A table over the equal divisions of the circle, the step taken afresh from
+// n; the bodies form their own angles, of division k and of k + 1.
 template <class Body>
 void division_table(ResultList& out, Single& k, double count, Body&& body)
 {
     v.step = 360.0 / v.n;
-    k = 0.0;
-    run_table(out, count, [&] {
-        body();
-        k = k + 1.0;
-    });
+    sheet::division_table(out, v.step, k, count, body);
 }
 
 template <class Body>
@@ -116,7 +112,7 @@ void compute_oblique_cut_elliptic_cylinder(const BoxTexts& boxes, ResultList& ou
     v.H = boxes.number("编辑框8");  // describes the pipe, not its development
     v.n = boxes.number("编辑框9");
 
-    // The index and the running length of a quarter ellipse are the handler's own.
+    // The index and the running length of a quarter ellipse are the compute procedure's own.
     Single k, quarter_length;
     division_table(out, k, v.n / 4.0, [&] {
         v.cos_step = std::cos(radians((k + 1.0) * v.step)) - std::cos(radians(k * v.step));

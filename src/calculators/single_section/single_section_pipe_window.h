@@ -2,7 +2,7 @@
 // joining two mouths, developed over the equal divisions of their circle.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

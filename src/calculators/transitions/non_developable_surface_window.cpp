@@ -6,14 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/conventions.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
 namespace {
 
 // The window's calculation variables, shared by its pages for the whole run.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single R, D, D1, D2, H, H1, L1, L2, n, n1, n2;
     Single m, beta, beta1, beta2, r, f, l, s, w, alpha, a, d, b, c, p, q, h, E, E1, E2, S;
@@ -27,8 +29,6 @@ struct Variables {
 };
 
 Variables v;
-
-double radians(double degrees) { return (degrees * pi) / 180.0; }
 
 // The diagonal of a strip between neighbouring divisions of a helix pair:
 // inner radius `inner`, division angle `alpha` (degrees), the outer edge

@@ -3,7 +3,7 @@
 // half-turn spiral ducts of rectangular section.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

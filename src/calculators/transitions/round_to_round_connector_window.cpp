@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
@@ -16,6 +18,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages use the same variable.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, d, R, r, L, L1, H, H1, E, A, A1, B, W, W1, beta, n, N1;
     Single m, m1, h, R0, R1, e, a, b, c, dd, value;
@@ -31,11 +34,8 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
-
 // The angle of division `index` in radians, from the current step.
-double point_angle(double index) { return v.step * index * pi / 180.0; }
+double point_angle(double index) { return radians(division_angle(v.step, index)); }
 
 // The stored sine and cosine of division k, and of division k + 1.
 void store_point()
@@ -61,15 +61,12 @@ void show(ResultList& out, std::string_view label, Single& variable, double valu
     out.add(label, variable);
 }
 
-// Runs a table for the pass count already stored: k from 0, one more after each pass.
+// Runs a table for the pass count already stored: k from 0, one more after
+// each pass. The bodies take their angles from point_angle.
 template <class Body>
 void run_divisions(ResultList& out, Body&& body)
 {
-    v.k = 0.0;
-    run_table(out, v.count, [&] {
-        body();
-        v.k = v.k + 1.0;
-    });
+    sheet::division_table(out, v.step, v.k, v.count, body);
 }
 
 // A point table visits the division points from 0 up to `span` degrees

@@ -3,7 +3,7 @@
 // lines between division points of the two mouths.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "frame/arc_guard.h"
-#include "frame/conventions.h"
-#include "report/print_table.h"
+#include "core/angles.h"
+#include "core/arc_guard.h"
+#include "core/conventions.h"
+#include "core/division_table.h"
+#include "core/print_table.h"
 
 namespace sheet {
 
@@ -16,6 +18,7 @@ namespace {
 
 // The window's calculation variables, shared by its pages for the whole run:
 // like roles on different pages use the same variable.
+// No compute procedure reads a value an earlier press left: each sets a variable before reading it.
 struct Variables {
     Single D, L, W, H, t, e, f, L1, L2, H1, H2, beta, n, R, leg_spacing;
     Single m, h, h1, d, l, l2, a, b, c, theta1, theta2, theta, alpha_i, s, psi, E, fs, m1, s1, lR, lA0, as, bs;
@@ -27,12 +30,10 @@ struct Variables {
 
 Variables v;
 
-double radians(double degrees) { return (degrees * pi) / 180.0; }
-double degrees(double radians) { return (radians * 180.0) / pi; }
-
 // The tables of a page over the division points of the round mouth (span
 // 360) or of a half circle of the oblong one (span 180). Their passes share
-// the step, the pass count and the index.
+// the step, the pass count and the index, each going on from the index the
+// one before left.
 class DivisionTables {
 public:
     // Step and index only; the page sets the pass count.
@@ -59,7 +60,8 @@ public:
 
     // A table of trunc(table_count + extra) lines "open" k "=" value. Each
     // pass keeps the point's angle in the step's variable, as a float, and
-    // the length is taken from that stored angle.
+    // the length is taken from that stored angle: rounded so, it keeps its
+    // own loop instead of division_table.
     template <class Length>
     void table(std::string_view open, Single& value, Length of_angle, Start start = next, double extra = 0.0)
     {
@@ -80,14 +82,12 @@ public:
     template <class Length>
     void cosine_table(std::string_view open, Single& value, Length of_angle)
     {
-        run_table(out_, v.table_count, [&] {
-            const double angle = v.step * v.k;
-            value = of_angle((angle * pi) / 180.0);
+        division_table(out_, v.step, v.k, v.k, v.table_count, [&](double angle) {
+            value = of_angle(radians(angle));
             if (is_angle(angle, 90) || is_angle(angle, 270))
                 out_.add_fixed(open, v.k, "=0");
             else
                 out_.add_series(open, v.k, "=", value);
-            v.k = v.k + 1.0;
             v.step = span_ / v.n;
         });
     }

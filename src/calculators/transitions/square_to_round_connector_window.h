@@ -3,7 +3,7 @@
 // corners of the rectangular mouth to the division points of the round one.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

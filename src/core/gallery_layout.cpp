@@ -1,10 +1,10 @@
-#include "frame/gallery_layout.h"
+#include "core/gallery_layout.h"
 
 #include <initializer_list>
 #include <vector>
 
-#include "frame/catalogue.h"
-#include "frame/conventions.h"
+#include "core/catalogue.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

@@ -1,4 +1,6 @@
 // Which category windows the program has: one row per group.
+#include "calculators/window_registry.h"
+
 #include "calculators/cylinder_cone/cylinder_cone_fitting_window.h"
 #include "calculators/flat_plate/flat_plate_component_window.h"
 #include "calculators/flat_plate/flat_plate_fitting_window.h"
@@ -10,8 +12,8 @@
 #include "calculators/transitions/non_developable_surface_window.h"
 #include "calculators/transitions/round_to_round_connector_window.h"
 #include "calculators/transitions/square_to_round_connector_window.h"
-#include "frame/page_description.h"
-#include "frame/windows_without_calculations.h"
+#include "core/catalogue.h"
+#include "core/windows_without_calculations.h"
 
 namespace sheet {
 
@@ -19,7 +21,7 @@ namespace {
 
 using Describe = const WindowDesc& (*)();
 
-constexpr Describe windows[16] = {
+constexpr Describe windows[catalogue_group_count] = {
     single_section_pipe_window,
     elbow_and_tee_window,
     flat_plate_component_window,
@@ -42,7 +44,7 @@ constexpr Describe windows[16] = {
 
 const WindowDesc* window_description(int group)
 {
-    if (group < 0 || group >= 16 || windows[group] == nullptr)
+    if (group < 0 || group >= catalogue_group_count)
         return nullptr;
     return &windows[group]();
 }

@@ -1,7 +1,7 @@
 // Where the main window's parts go on a screen of a given size.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "report/result_report.h"
+#include "core/result_report.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "frame/result_lines.h"
+#include "core/result_lines.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "frame/catalogue.h"
+#include "core/catalogue.h"
 
 namespace sheet {
 

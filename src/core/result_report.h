@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/print_settings.h"
+#include "core/print_settings.h"
 
 namespace sheet {
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "frame/windows_without_calculations.h"
+#include "core/windows_without_calculations.h"
 
 #include <array>
 

@@ -24,6 +24,7 @@ struct ReportPrintSettings {
     std::int32_t margin_top = 0;
     std::int32_t margin_right = 0;
     std::int32_t margin_bottom = 0;
+    // setting_6 to setting_18 are carried unchanged; their numbers are their places in the record.
     std::int32_t setting_6 = 0;
     std::int32_t setting_7 = 0;
     std::int32_t setting_8 = 0;

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "frame/main_layout.h"
+#include "core/main_layout.h"
 
 namespace sheet {
 

@@ -1,4 +1,4 @@
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 #include <cfenv>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "frame/arc_guard.h"
+#include "core/arc_guard.h"
 
 #include <cmath>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

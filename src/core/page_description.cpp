@@ -1,4 +1,4 @@
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

@@ -2,7 +2,7 @@
 // boxes whose compute buttons have no calculation behind them.
 #pragma once
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 

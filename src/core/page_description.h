@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/number_text.h"
-#include "frame/result_lines.h"
+#include "core/number_text.h"
+#include "core/result_lines.h"
 
 namespace sheet {
 
@@ -137,10 +137,6 @@ struct InputGrid {
 
 // The page's inputs, in screen order, placed on the grid.
 std::vector<InputBox> grid_inputs(std::initializer_list<Field> fields, const InputGrid& grid);
-
-// The description of group g's category window; nullptr while that window
-// is not part of the program yet.
-const WindowDesc* window_description(int group);
 
 // The page a category window of `group` opens on: `current_item` when the
 // navigation state names this group and an existing page, else the designed page.

@@ -1,8 +1,8 @@
-#include "frame/arc_offsets.h"
+#include "core/arc_offsets.h"
 
 #include <cmath>
 
-#include "frame/conventions.h"
+#include "core/conventions.h"
 
 namespace sheet {
 

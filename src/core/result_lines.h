@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/conventions.h"
-#include "frame/number_text.h"
+#include "core/conventions.h"
+#include "core/number_text.h"
 
 namespace sheet {
 

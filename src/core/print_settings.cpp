@@ -1,4 +1,4 @@
-#include "report/print_settings.h"
+#include "core/print_settings.h"
 
 namespace sheet {
 

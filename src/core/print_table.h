@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/page_description.h"
+#include "core/page_description.h"
 
 namespace sheet {
 
@@ -12,7 +12,6 @@ enum class PrintAction { Print, Preview };
 
 struct PrintTableRow {
     int group;
-    std::string_view window_class;
     ButtonDesc button;   // a plain button on the window itself
     int components;      // N of the window's report grid and data source names
     int preview_pages;   // pages [0, preview_pages) preview, the rest print; -1: every page previews
