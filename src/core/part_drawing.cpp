@@ -78,6 +78,12 @@ DimRef& DimRef::row(double row)
     return *this;
 }
 
+DimRef& DimRef::clear_of(double coordinate)
+{
+    dim().clear_of = coordinate;
+    return *this;
+}
+
 void PartDrawing::line(Line kind, std::vector<Pt> points, bool closed)
 {
     items_.push_back(Stroke{kind, std::move(points), closed});
@@ -179,13 +185,13 @@ std::vector<Pt> PartDrawing::divided_circle(Pt centre, double D, const Division&
             centre_cross(centre, r);
     }
     std::vector<Pt> points;
-    const auto numbers = division_numbers(count, division.first);
+    const auto numbers = !division.numbers.empty() ? division.numbers : division_numbers(count, division.first);
     for (int i = 0; i < count; ++i) {
         const double a = division.start + sense * 360.0 * i / parts;
         const Pt p = polar(centre, r, a);
         points.push_back(p);
         tick(p, a);
-        if (!numbers[static_cast<std::size_t>(i)].empty())
+        if (static_cast<std::size_t>(i) < numbers.size() && !numbers[static_cast<std::size_t>(i)].empty())
             number(p, a, numbers[static_cast<std::size_t>(i)], 8);
     }
     if (!division.letter.empty()) {
@@ -294,13 +300,15 @@ void PartDrawing::strip(const StripSpec& s)
     const auto numbers = !s.numbers.empty() ? s.numbers
                          : s.symmetric      ? symmetric_numbers(parts, s.first)
                                             : division_numbers(parts + 1, s.first);
+    GeneratorSet ordinates;
     for (int i = 0; i <= parts; ++i) {
         const double f = static_cast<double>(i) / parts;
         if (i > 0 && i < parts)
-            thin({base(f), top(f)});
+            ordinates.lines.emplace_back(base(f), top(f));
         if (static_cast<std::size_t>(i) < numbers.size() && !numbers[static_cast<std::size_t>(i)].empty())
             number(base(f), direction_degrees(up * -1.0), numbers[static_cast<std::size_t>(i)], 4);
     }
+    items_.push_back(std::move(ordinates));
     if (!s.length_letter.empty())
         aligned_dim(base(0), base(1), s.length_letter, 2, false).as(Mark::strip);
     if (s.datum != 0)

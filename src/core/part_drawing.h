@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +103,10 @@ struct Dimension {
     bool left = true;  // horizontal: above; vertical: left; aligned: left of p1->p2
     double row = 1;
     std::string letter;
+    // Linear dimensions: count the rows from this coordinate (y for a
+    // horizontal one, x for a vertical one) when it lies beyond both points,
+    // e.g. to clear an outline that reaches further out than they do.
+    std::optional<double> clear_of = {};
 };
 
 // An angle: the arc about `vertex` from direction `from` counterclockwise
@@ -164,6 +169,7 @@ struct Division {
     bool clockwise = false;  // the direction the numbers run
     bool half = false;      // only points 0 ... parts/2 (and the half circle)
     int first = 0;          // the number of point 0 (1 when the table shows k + 1)
+    std::vector<std::string> numbers = {};  // one per point ("" for none); empty: by the rule
     std::string letter = "n";  // on a leader from the circle; empty: none
     double letter_at = 0.5;    // where along the shown points the leader starts (0 ... 1)
     double letter_degrees = -45;  // the leader's direction
@@ -215,6 +221,7 @@ public:
     DimRef(std::vector<DrawingItem>& items, std::size_t index) : items_(items), index_(index) {}
     DimRef& as(Mark mark);    // the kind the letter counts as (e.g. a diameter across a side view)
     DimRef& row(double row);  // rows of 18 px
+    DimRef& clear_of(double coordinate);  // count rows from here (see Dimension::clear_of)
 private:
     Dimension& dim();
     std::vector<DrawingItem>& items_;

@@ -244,7 +244,10 @@ private:
         switch (d.shape) {
         case Dimension::Shape::horizontal: {
             const double sgn = d.left ? -1 : 1;
-            const double y = (d.left ? std::min(p1.y(), p2.y()) : std::max(p1.y(), p2.y())) + sgn * off;
+            double y0 = d.left ? std::min(p1.y(), p2.y()) : std::max(p1.y(), p2.y());
+            if (d.clear_of)
+                y0 = d.left ? std::min(y0, -*d.clear_of * s_) : std::max(y0, -*d.clear_of * s_);
+            const double y = y0 + sgn * off;
             const QPointF a(p1.x(), d.row > 0 ? y : p1.y()), b(p2.x(), d.row > 0 ? y : p1.y());
             if (d.row > 0) {
                 extension(p1, a, {0, sgn});
@@ -255,7 +258,10 @@ private:
         }
         case Dimension::Shape::vertical: {
             const double sgn = d.left ? -1 : 1;
-            const double x = (d.left ? std::min(p1.x(), p2.x()) : std::max(p1.x(), p2.x())) + sgn * off;
+            double x0 = d.left ? std::min(p1.x(), p2.x()) : std::max(p1.x(), p2.x());
+            if (d.clear_of)
+                x0 = d.left ? std::min(x0, *d.clear_of * s_) : std::max(x0, *d.clear_of * s_);
+            const double x = x0 + sgn * off;
             const QPointF a(d.row > 0 ? x : p1.x(), p1.y()), b(d.row > 0 ? x : p1.x(), p2.y());
             if (d.row > 0) {
                 extension(p1, a, {sgn, 0});

@@ -27,10 +27,10 @@ PartDrawing oblique_cut_cylinder()
     d.hidden({{-R + t, 0}, {-R + t, H - (R - t) / tan_deg(phi)}});
     d.centre_line({0, 0}, {0, H + r1 + 40});
     d.angle_dim({0, H}, 90 - phi, phi, 75, "φ");
-    d.linear_dim({-R, 0}, {-R, H}, Side::left, "H");
-    d.thin({{-R - 4, H}, {0, H}});
+    d.thin({{0, H}, {R, H}});  // where the cut crosses the axis: f is measured from here
+    d.linear_dim({R, 0}, {R, H}, Side::right, "H");
     d.linear_dim({-R, H - r1}, {R, H + r1}, Side::above, "D").as(Mark::diameter_dim);
-    d.thickness({R - t / 2, 30}, -20);
+    d.thickness({-R + t / 2, 40}, 200);
 
     // Half plan below, divided from the long side; generators rise from it.
     const double plan_y = -R - 70;
@@ -39,14 +39,14 @@ PartDrawing oblique_cut_cylinder()
     for (std::size_t k = 0; k < points.size(); ++k) {
         const double x = points[k].x;
         d.projector({x, plan_y}, {x, 0});
-        if (k > 0 && k + 1 < points.size())
+        if (k > 0 && k + 1 < points.size() && std::fabs(x) > 1e-6)  // the middle one lies on the axis
             lines.push_back({{x, 0}, {x, H + x / tan_deg(phi)}});
     }
     d.generators(lines);
 
     // Development at the mean diameter, on the front view's baseline.
-    const double L = (D - t) * 3.1415926535;
-    d.strip({.origin = {R + 110, 0},
+    const double L = (D - t) * 3.1415926535, gap = 150;
+    d.strip({.origin = {R + gap, 0},
              .length = L,
              .height = [&](double u) {
                  const double c = cos_deg(360 * u);
@@ -57,9 +57,9 @@ PartDrawing oblique_cut_cylinder()
              .length_letter = "L",
              .datum = H,
              .ordinate_letter = "f",
-             .ordinate_at = 2});
-    d.linear_dim({R + 110, H}, {R + 110, H + r}, Side::left, "r");
-    d.linear_dim({R + 110 + L / 2, H}, {R + 110 + L / 2, H - r1}, Side::right, "r1", 0.6);
+             .ordinate_at = 11});
+    d.linear_dim({R + gap, H}, {R + gap, H + r}, Side::left, "r");
+    d.linear_dim({R + gap + L / 2, H}, {R + gap + L / 2, H - r1}, Side::right, "r1", 0.6);
     return d;
 }
 
