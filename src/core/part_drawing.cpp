@@ -47,6 +47,11 @@ Pt along(Pt a, Pt b, double fraction) { return a + (b - a) * fraction; }
 
 double direction_degrees(Pt v) { return std::atan2(v.y, v.x) / deg; }
 
+double sin_deg(double degrees) { return std::sin(degrees * deg); }
+double cos_deg(double degrees) { return std::cos(degrees * deg); }
+double tan_deg(double degrees) { return std::tan(degrees * deg); }
+double atan2_deg(double y, double x) { return std::atan2(y, x) / deg; }
+
 std::string_view mark_name(Mark mark)
 {
     switch (mark) {

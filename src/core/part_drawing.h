@@ -42,6 +42,11 @@ Pt perpendicular(Pt v);                     // v turned 90 degrees counterclockw
 Pt polar(Pt centre, double r, double degrees);  // counterclockwise from +x
 Pt along(Pt a, Pt b, double fraction);      // a + (b - a) * fraction
 double direction_degrees(Pt v);             // angle of v from +x, counterclockwise
+// Trigonometry in degrees, for laying drawings out.
+double sin_deg(double degrees);
+double cos_deg(double degrees);
+double tan_deg(double degrees);
+double atan2_deg(double y, double x);
 
 // How a line is drawn (drawing-style.md, Lines).
 enum class Line {

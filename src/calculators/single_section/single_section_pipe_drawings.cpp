@@ -8,9 +8,6 @@ namespace sheet {
 
 namespace {
 
-double tan_deg(double a) { return std::tan(a * 3.14159265358979323846 / 180); }
-double cos_deg(double a) { return std::cos(a * 3.14159265358979323846 / 180); }
-
 // A cylinder cut obliquely: front view with the cut at φ to the axis and the
 // wall t, the half plan divided below it, and the development to the right
 // on the same baseline. f is measured from the line at height H, where the
