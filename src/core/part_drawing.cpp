@@ -174,37 +174,45 @@ void PartDrawing::prism(const std::vector<Pt>& bottom, const std::vector<Pt>& to
 
 std::vector<Pt> PartDrawing::divided_circle(Pt centre, double D, const Division& division)
 {
-    const double r = D / 2;
+    return divided_ellipse(centre, D / 2, D / 2, division);
+}
+
+std::vector<Pt> PartDrawing::divided_ellipse(Pt centre, double rx, double ry, const Division& division)
+{
     const int parts = std::max(1, division.parts);
     const double sense = division.clockwise ? -1.0 : 1.0;
     const int count = division.half ? parts / 2 + 1 : parts;
+    const auto at = [&](double a) { return Pt{centre.x + rx * cos_deg(a), centre.y + ry * sin_deg(a)}; };
+    // The outward normal's direction at parameter angle a.
+    const auto outward = [&](double a) { return atan2_deg(rx * sin_deg(a), ry * cos_deg(a)); };
     if (division.half) {
-        arc(centre, r, division.start, sense * 180.0);
+        ellipse(centre, rx, ry, 0, Line::outline, division.start, sense * 180.0);
         if (division.centre_lines) {
-            centre_line(polar(centre, r, division.start), polar(centre, r, division.start + 180));
-            centre_line(centre, polar(centre, r, division.start + sense * 90));
+            centre_line(at(division.start), at(division.start + 180));
+            centre_line(centre, at(division.start + sense * 90));
         }
     } else {
-        circle(centre, r);
-        if (division.centre_lines)
-            centre_cross(centre, r);
+        ellipse(centre, rx, ry);
+        if (division.centre_lines) {
+            centre_line({centre.x - rx, centre.y}, {centre.x + rx, centre.y});
+            centre_line({centre.x, centre.y - ry}, {centre.x, centre.y + ry});
+        }
     }
     std::vector<Pt> points;
     const auto numbers = !division.numbers.empty() ? division.numbers : division_numbers(count, division.first);
     for (int i = 0; i < count; ++i) {
         const double a = division.start + sense * 360.0 * i / parts;
-        const Pt p = polar(centre, r, a);
+        const Pt p = at(a);
         points.push_back(p);
-        tick(p, a);
+        tick(p, outward(a));
         if (static_cast<std::size_t>(i) < numbers.size() && !numbers[static_cast<std::size_t>(i)].empty())
-            number(p, a, numbers[static_cast<std::size_t>(i)], 8);
+            number(p, outward(a), numbers[static_cast<std::size_t>(i)], 8);
     }
     if (!division.letter.empty()) {
-        const auto at = static_cast<std::size_t>(std::lround(std::clamp(division.letter_at, 0.0, 1.0) * (count - 1)));
-        const double a = division.start + sense * 360.0 * static_cast<double>(at) / parts;
+        const auto k = static_cast<std::size_t>(std::lround(std::clamp(division.letter_at, 0.0, 1.0) * (count - 1)));
         // Start the leader half a step past the point, clear of its number.
-        const Pt from = polar(centre, r, a + sense * 180.0 / parts);
-        leader(from, division.letter_degrees, division.letter, true, Mark::divided_circle);
+        const double a = division.start + sense * 360.0 * (static_cast<double>(k) + 0.5) / parts;
+        leader(at(a), division.letter_degrees, division.letter, true, Mark::divided_circle);
     }
     return points;
 }
@@ -305,9 +313,14 @@ void PartDrawing::strip(const StripSpec& s)
     const auto numbers = !s.numbers.empty() ? s.numbers
                          : s.symmetric      ? symmetric_numbers(parts, s.first)
                                             : division_numbers(parts + 1, s.first);
+    // Ordinate i's fraction of the length.
+    const auto station = [&](int i) {
+        return static_cast<std::size_t>(i) < s.stations.size() ? s.stations[static_cast<std::size_t>(i)]
+                                                               : static_cast<double>(i) / parts;
+    };
     GeneratorSet ordinates;
     for (int i = 0; i <= parts; ++i) {
-        const double f = static_cast<double>(i) / parts;
+        const double f = station(i);
         if (i > 0 && i < parts)
             ordinates.lines.emplace_back(base(f), top(f));
         if (static_cast<std::size_t>(i) < numbers.size() && !numbers[static_cast<std::size_t>(i)].empty())
@@ -319,11 +332,11 @@ void PartDrawing::strip(const StripSpec& s)
     if (s.datum != 0)
         thin({base(0) + up * s.datum, base(1) + up * s.datum});
     if (!s.ordinate_letter.empty()) {
-        const double f = static_cast<double>(std::clamp(s.ordinate_at, 0, parts)) / parts;
+        const double f = station(std::clamp(s.ordinate_at, 0, parts));
         letter(along(base(f) + up * s.datum, top(f), 0.5), direction_degrees(u), s.ordinate_letter, Mark::strip, 3);
     }
     if (!s.step_letter.empty()) {
-        const double f1 = 1.0 / parts;
+        const double f1 = station(1);
         const double h = std::max(s.height ? s.height(0) : 0.0, s.height ? s.height(f1) : 0.0);
         aligned_dim(base(0) + up * h, base(f1) + up * h, s.step_letter, 1, true).as(Mark::strip);
     }
@@ -347,6 +360,10 @@ void PartDrawing::fan(const FanSpec& s)
         shape.push_back(s.apex);
     }
     development(shape, true);
+    if (s.inner) {  // the bounding radii carried on to the apex
+        thin({inner(0), s.apex});
+        thin({inner(1), s.apex});
+    }
 
     GeneratorSet set;
     for (int i = 1; i < parts; ++i) {
@@ -367,15 +384,31 @@ void PartDrawing::fan(const FanSpec& s)
     if (!s.inner_letter.empty() && s.inner)
         aligned_dim(s.apex, inner(1), s.inner_letter, 1, true).as(Mark::fan);
     if (!s.angle_letter.empty()) {
-        const double r = s.inner ? std::min(s.inner(0), s.inner(1)) * 0.5 : (s.outer ? s.outer(0) * 0.3 : 0.0);
+        // Half way in to the nearest point of the inner curve (or a third of the outer radius).
+        double r = s.outer ? s.outer(0) * 0.3 : 0.0;
+        if (s.inner) {
+            r = s.inner(0);
+            for (int i = 1; i <= steps; ++i)
+                r = std::min(r, s.inner(static_cast<double>(i) / steps));
+            r *= 0.5;
+        }
         angle_dim(s.apex, s.from, s.sweep, r, s.angle_letter, Mark::fan);
     }
     if (!s.generator_letter.empty()) {
         const double f = static_cast<double>(std::clamp(s.generator_at, 0, parts)) / parts;
         aligned_dim(inner(f), outer(f), s.generator_letter, 0, true).as(Mark::fan);
     }
-    if (!s.chord_letter.empty())
-        aligned_dim(outer(0), outer(1), s.chord_letter, 0, true).as(Mark::fan);
+    if (!s.chord_letter.empty()) {
+        // The chord's dimension on the side away from the apex, clear of the rim.
+        const Pt a = outer(0), b = outer(1), across = perpendicular(unit(b - a));
+        const bool left = (s.apex.x - a.x) * across.x + (s.apex.y - a.y) * across.y < 0;
+        double bulge = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const Pt p = outer(static_cast<double>(i) / steps) - a;
+            bulge = std::max(bulge, (p.x * across.x + p.y * across.y) * (left ? 1 : -1));
+        }
+        aligned_dim(a, b, s.chord_letter, 1, left).as(Mark::fan).clear_of(bulge);
+    }
 }
 
 void PartDrawing::hatch(std::vector<Pt> polygon) { items_.push_back(Hatch{std::move(polygon)}); }

@@ -111,6 +111,7 @@ struct Dimension {
     // Linear dimensions: count the rows from this coordinate (y for a
     // horizontal one, x for a vertical one) when it lies beyond both points,
     // e.g. to clear an outline that reaches further out than they do.
+    // Aligned ones: from this distance (part units) off the line p1-p2.
     std::optional<double> clear_of = {};
 };
 
@@ -198,6 +199,7 @@ struct StripSpec {
     int ordinate_at = 1;
     std::string step_letter = {};  // the step between ordinates 0 and 1
     bool baseline = true;          // draw the baseline as part of the outline
+    std::vector<double> stations = {};  // the ordinates' fractions of the length (parts + 1); empty: equal steps
 };
 
 // A development laid out as a fan about an apex: generators from the inner
@@ -269,6 +271,9 @@ public:
     // The plan of a circle divided into equal parts, numbered as the
     // development runs; returns the division points.
     std::vector<Pt> divided_circle(Pt centre, double D, const Division& division = {});
+    // The same for an ellipse of axes 2·rx (along x) and 2·ry, divided by
+    // equal steps of its parameter angle.
+    std::vector<Pt> divided_ellipse(Pt centre, double rx, double ry, const Division& division = {});
     // Generator lines between point pairs, numbered at their first point.
     void generators(const std::vector<std::pair<Pt, Pt>>& lines, const std::vector<std::string>& numbers = {});
 

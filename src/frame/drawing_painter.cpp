@@ -273,7 +273,8 @@ private:
         case Dimension::Shape::aligned: {
             const Pt up = sheet::perpendicular(sheet::unit(d.p2 - d.p1)) * (d.left ? 1.0 : -1.0);
             const QPointF n(up.x, -up.y);
-            const QPointF a = p1 + n * off, b = p2 + n * off;
+            const double start = d.clear_of ? std::max(0.0, *d.clear_of * s_) : 0.0;
+            const QPointF a = p1 + n * (start + off), b = p2 + n * (start + off);
             if (d.row > 0) {
                 extension(p1, a, n);
                 extension(p2, b, n);
