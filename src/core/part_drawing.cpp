@@ -47,6 +47,15 @@ Pt along(Pt a, Pt b, double fraction) { return a + (b - a) * fraction; }
 
 double direction_degrees(Pt v) { return std::atan2(v.y, v.x) / deg; }
 
+Pt intersect(Pt p, Pt u, Pt q, Pt v)
+{
+    const double det = u.x * v.y - u.y * v.x;
+    if (std::fabs(det) < 1e-12)
+        return p;
+    const double s = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / det;
+    return p + u * s;
+}
+
 double sin_deg(double degrees) { return std::sin(degrees * deg); }
 double cos_deg(double degrees) { return std::cos(degrees * deg); }
 double tan_deg(double degrees) { return std::tan(degrees * deg); }
@@ -147,6 +156,16 @@ void PartDrawing::cylinder(Pt a, Pt b, double D, double cut_a, double cut_b)
         return at + nl * (side * w) - u * (side * w * std::tan(cut * deg));
     };
     outline({end(a, cut_a, -1), end(b, cut_b, -1), end(b, cut_b, 1), end(a, cut_a, 1)}, true);
+    centre_line(a, b);
+}
+
+void PartDrawing::mitred_cylinder(Pt a, Pt b, double D, double end_a, double end_b)
+{
+    const Pt u = unit(b - a), nl = perpendicular(u) * (D / 2);
+    const Pt da = polar({}, 1, end_a), db = polar({}, 1, end_b);
+    outline({intersect(a - nl, u, a, da), intersect(a - nl, u, b, db), intersect(a + nl, u, b, db),
+             intersect(a + nl, u, a, da)},
+            true);
     centre_line(a, b);
 }
 

@@ -42,6 +42,8 @@ Pt perpendicular(Pt v);                     // v turned 90 degrees counterclockw
 Pt polar(Pt centre, double r, double degrees);  // counterclockwise from +x
 Pt along(Pt a, Pt b, double fraction);      // a + (b - a) * fraction
 double direction_degrees(Pt v);             // angle of v from +x, counterclockwise
+// Where the lines p + s·u and q + t·v meet (p when they are parallel).
+Pt intersect(Pt p, Pt u, Pt q, Pt v);
 // Trigonometry in degrees, for laying drawings out.
 double sin_deg(double degrees);
 double cos_deg(double degrees);
@@ -263,6 +265,9 @@ public:
     // square cut, positive leaning the end plane towards +x of the axis's left.
     // Each draws its outline and its axis.
     void cylinder(Pt a, Pt b, double D, double cut_a = 0, double cut_b = 0);
+    // A cylinder whose ends lie on the lines through a and b in the given
+    // directions (degrees): the sections of elbows, cut at their joints.
+    void mitred_cylinder(Pt a, Pt b, double D, double end_a, double end_b);
     void frustum(Pt a, Pt b, double D, double d);  // D across at a, d at b
     void cone(Pt base, Pt apex, double D);
     // Two polygons joined vertex to vertex (ducts, hoppers, square-to-round).
