@@ -352,7 +352,14 @@ void PartDrawing::strip(const StripSpec& s)
         thin({base(0) + up * s.datum, base(1) + up * s.datum});
     if (!s.ordinate_letter.empty()) {
         const double f = station(std::clamp(s.ordinate_at, 0, parts));
-        letter(along(base(f) + up * s.datum, top(f), 0.5), direction_degrees(u), s.ordinate_letter, Mark::strip, 3);
+        const Pt from = base(f) + up * s.datum;
+        // Measured from a datum clear of the strip: a dimension in the open;
+        // within it, beside the ordinate.
+        const double h = s.height ? s.height(f) : 0.0;
+        if (s.datum > h || (s.datum < 0 && s.datum < h))
+            aligned_dim(from, top(f), s.ordinate_letter, 0, false).as(Mark::strip);
+        else
+            letter(along(from, top(f), 0.5), direction_degrees(u), s.ordinate_letter, Mark::strip, 3);
     }
     if (!s.step_letter.empty()) {
         const double f1 = station(1);

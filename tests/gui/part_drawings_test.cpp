@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "core/part_drawing.h"
@@ -15,8 +16,13 @@ using namespace sheet;
 
 namespace {
 
-// The windows whose drawings are made; each drawing issue adds its groups.
-const std::vector<int> drawn_groups = {0};
+// The windows whose drawings are made, with the pages drawn so far (empty:
+// every page); each drawing issue adds its groups.
+struct DrawnWindow {
+    int group;
+    std::vector<int> pages = {};
+};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {5, {0, 1}}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -160,13 +166,12 @@ private slots:
     {
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("page");
-        if (drawn_groups.empty())
-            QSKIP("no window is drawn yet");
-        for (const int g : drawn_groups) {
+        for (const auto& [g, pages] : drawn_windows) {
             const WindowDesc* w = window_description(g);
             QVERIFY(w);
             for (std::size_t k = 0; k < w->pages.size(); ++k)
-                QTest::addRow("%d/%zu %s", g, k, w->pages[k].part_id.data()) << g << static_cast<int>(k);
+                if (pages.empty() || std::find(pages.begin(), pages.end(), static_cast<int>(k)) != pages.end())
+                    QTest::addRow("%d/%zu %s", g, k, w->pages[k].part_id.data()) << g << static_cast<int>(k);
         }
     }
 

@@ -331,6 +331,216 @@ PartDrawing equal_y_shaped_cylinder_tee()
     return d;
 }
 
+// A small pipe d on a large one D, its axis crossing the large one's at J
+// at the angle β. Division θ's generator lies r·cos θ to the acute side and
+// r·sin θ deep; it meets the large pipe where its height over the large
+// axis is √(R² − r²·sin²θ), f along it from J. Front view with the small
+// pipe's end divided, its development (f from J's level), and the hole in
+// the large pipe developed: X along the axis, Y round it.
+struct ReducingTee {
+    double D, d, beta, branch, before, after;
+    bool hole_from_centre;  // X from the hole's middle (else from division 0's end)
+    const char* branch_length;  // the small pipe development's letter
+    double R() const { return D / 2; }
+    double r() const { return d / 2; }
+    Pt axis() const { return polar({}, 1, beta); }
+    Pt obtuse() const { return perpendicular(axis()); }
+    double f(double theta) const
+    {
+        const double s = sin_deg(theta), w = -r() * cos_deg(theta);
+        return (std::sqrt(R() * R() - r() * r() * s * s) - w * cos_deg(beta)) / sin_deg(beta);
+    }
+    Pt cut(double theta) const { return obtuse() * (-r() * cos_deg(theta)) + axis() * f(theta); }
+    Pt end() const { return axis() * branch; }
+};
+
+void draw_reducing_tee(PartDrawing& d, const ReducingTee& e, double t)
+{
+    const double R = e.R(), r = e.r();
+    // The large pipe, open along the curve where the small one enters it.
+    std::vector<Pt> curve;
+    for (int i = 0; i <= 36; ++i)
+        curve.push_back(e.cut(180.0 * i / 36));
+    d.outline({{-e.before, R}, curve.back()});
+    d.outline({curve.front(), {e.after, R}, {e.after, -R}, {-e.before, -R}, {-e.before, R}});
+    d.outline(curve);
+    d.hidden({{-e.before, -R + t}, {e.after, -R + t}});
+    d.centre_line({-e.before, 0}, {e.after, 0});
+    d.outline({curve.back(), e.end() + e.obtuse() * r, e.end() - e.obtuse() * r, curve.front()});
+    d.centre_line({0, 0}, e.end());
+    d.thickness({-e.before * 0.6, -R + t / 2}, 220);
+
+    const auto points = end_division(d, e.end(), e.beta, r, 0.8 * e.d, e.beta - 90, false, 0.95, e.beta + 110);
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (int k = 1; k < 6; ++k) {
+        const double theta = 30.0 * k;
+        lines.push_back({e.end() + e.obtuse() * (-r * cos_deg(theta)), e.cut(theta)});
+    }
+    d.generators(lines);
+
+    // The small pipe's development under the front view.
+    const double L = e.d * 3.1415926535;
+    const Pt origin{-e.before, -R - 150 - e.branch};
+    d.strip({.origin = origin,
+             .length = L,
+             .height = [=](double u) { return e.branch - e.f(360 * u); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = e.branch_length,
+             .datum = e.branch,
+             .ordinate_letter = "f",
+             .ordinate_at = 6});
+
+    // The hole developed beside it: X along the axis, Y the arc round the large pipe.
+    const auto X = [&](double theta) { return e.cut(theta).x - (e.hole_from_centre ? 0.0 : e.cut(0).x); };
+    const auto Y = [&](double theta) { return R * std::asin(r * sin_deg(theta) / R); };
+    const Pt hole{origin.x + L + 140 - X(180) + (e.hole_from_centre ? r : 0.0), origin.y + e.branch / 2};
+    std::vector<Pt> rim;
+    for (int i = 0; i < 72; ++i)
+        rim.push_back(hole + Pt{X(5.0 * i), Y(5.0 * i)});
+    d.development(rim, true);
+    const Pt middle = hole + Pt{(X(0) + X(180)) / 2, 0};
+    d.centre_line(hole + Pt{X(180) - 30, 0}, hole + Pt{X(0) + 30, 0});
+    d.centre_line(middle - Pt{0, Y(90) + 30}, middle + Pt{0, Y(90) + 30});
+    const Pt p = hole + Pt{X(60), Y(60)};
+    const Pt from = e.hole_from_centre ? middle : hole + Pt{X(0), 0};
+    d.thin({{p.x, from.y}, p, {from.x, p.y}});
+    d.linear_dim({from.x, p.y}, p, Side::above, "X", 0);
+    d.linear_dim({p.x, from.y}, p, Side::right, "Y", 0);
+}
+
+PartDrawing reducing_orthogonal_cylinder_tee()
+{
+    const ReducingTee e{.D = 400, .d = 200, .beta = 90, .branch = 420, .before = 360, .after = 360,
+                        .hole_from_centre = true, .branch_length = "L"};
+    PartDrawing d;
+    draw_reducing_tee(d, e, 10);
+    d.linear_dim({-e.before, -e.R()}, {-e.before, e.R()}, Side::left, "D").as(Mark::diameter_dim);
+    const Pt end = e.end();
+    d.linear_dim(end - Pt{e.r(), 0}, end + Pt{e.r(), 0}, Side::above, "d", 0.8).as(Mark::diameter_dim);
+    return d;
+}
+
+PartDrawing reducing_oblique_cylinder_tee()
+{
+    const ReducingTee e{.D = 400, .d = 200, .beta = 60, .branch = 480, .before = 380, .after = 420,
+                        .hole_from_centre = false, .branch_length = "S2"};
+    PartDrawing d;
+    draw_reducing_tee(d, e, 10);
+    d.linear_dim({-e.before, -e.R()}, {-e.before, e.R()}, Side::left, "D").as(Mark::diameter_dim);
+    d.angle_dim(e.cut(0), 0, e.beta, e.r() * 0.8, "β");
+    const Pt end = e.end();
+    d.aligned_dim(end - e.obtuse() * e.r(), end + e.obtuse() * e.r(), "d", 0.8, false).as(Mark::diameter_dim);
+    d.thickness(along(e.cut(180), end + e.obtuse() * e.r(), 0.4) - e.obtuse() * 4, e.beta + 110, "t′");
+    return d;
+}
+
+// A tapered elbow: one cone frustum D to d cut into N sections that turn
+// through λ between the end planes on the centre-line radius R. Each joint
+// plane leans β = λ / (2(N − 1)) from square; the end sections are l1 = R·tan β
+// long at the axis, the middle ones 2·l1, so the straightened cone is
+// h = 2(N − 1)·l1 high and its apex H above the large mouth. Drawn: the
+// elbow, the straightened cone with its joints and apex (L and L1 to the
+// mouths, γ at the base), the large mouth's half plan, and the fan of the
+// frustum (θ, S) with the joints' curves, f along a generator.
+PartDrawing tapered_elbow()
+{
+    const double D = 300, dd = 150, R = 500, lambda = 90;
+    const int N = 3, parts = 12;
+    const double beta = lambda / ((N - 1) * 2), l1 = R * tan_deg(beta), h = (N - 1) * l1 * 2;
+    const double H = D * h / (D - dd), L = std::hypot(dd / 2, H - h), L1 = std::hypot(D / 2, H);
+    const double gamma = atan2_deg(2 * h, D - dd), theta = D * 180 / L1;
+    const auto diameter_at = [&](double s) { return D - (D - dd) * s / h; };
+    PartDrawing d;
+
+    // The elbow about O, its sections' sides the cone's generators.
+    const Pt O{0, 0};
+    std::vector<Pt> c{{R, 0}};
+    std::vector<double> along_axis{0};
+    double heading = 90;
+    for (int i = 0; i < N; ++i) {
+        const double l = i == 0 || i + 1 == N ? l1 : 2 * l1;
+        c.push_back(polar(c.back(), l, heading));
+        along_axis.push_back(along_axis.back() + l);
+        heading += 2 * beta;
+    }
+    for (int i = 0; i < N; ++i) {
+        const Pt a = c[static_cast<std::size_t>(i)], b = c[static_cast<std::size_t>(i) + 1];
+        const Pt u = unit(b - a), n = perpendicular(u);
+        const double ra = diameter_at(along_axis[static_cast<std::size_t>(i)]) / 2;
+        const double rb = diameter_at(along_axis[static_cast<std::size_t>(i) + 1]) / 2;
+        const Pt ja = i == 0 ? polar({}, 1, 0) : unit(a - O), jb = i + 1 == N ? polar({}, 1, lambda) : unit(b - O);
+        const Pt left = b + n * rb - (a + n * ra), right = b - n * rb - (a - n * ra);
+        d.outline({intersect(a - n * ra, right, a, ja), intersect(a - n * ra, right, b, jb),
+                   intersect(a + n * ra, left, b, jb), intersect(a + n * ra, left, a, ja)},
+                  true);
+        d.centre_line(a, b);
+    }
+    d.arc(O, R, 0, lambda, Line::centre);
+    d.thin({c.front(), O, c.back()});
+    d.radius_dim(O, R, 2 * beta, "R");
+    d.angle_dim(O, 0, lambda, R * 0.25, "λ");
+    d.linear_dim(c.front() - Pt{D / 2, 0}, c.front() + Pt{D / 2, 0}, Side::below, "D").as(Mark::diameter_dim);
+    const Pt end = c.back(), across = polar({}, dd / 2, lambda);
+    d.aligned_dim(end - across, end + across, "d", 1, true).as(Mark::diameter_dim);
+    d.leader(along(c[1], c[2], 0.5) + polar({}, D * 0.2, 90 + 2 * beta - 90), 2 * beta - 20, "N");
+
+    // The straightened cone, its joints leaning ±β in turn.
+    const double cx = R + D / 2 + 400;
+    const Pt base_l{cx - D / 2, 0}, base_r{cx + D / 2, 0}, top_l{cx - dd / 2, h}, top_r{cx + dd / 2, h}, apex{cx, H};
+    d.outline({base_l, base_r, top_r, top_l}, true);
+    d.thin({top_l, apex, top_r});
+    d.centre_line({cx, 0}, apex);
+    for (int j = 1; j < N; ++j) {
+        const Pt at{cx, l1 * (2 * j - 1)};
+        const Pt dir = polar({}, 1, j % 2 ? beta : -beta);
+        d.thin({intersect(base_l, top_l - base_l, at, dir), intersect(base_r, top_r - base_r, at, dir)});
+        if (j == 1)
+            d.angle_dim(at, 0, beta, D * 0.35, "β");
+    }
+    d.linear_dim(base_l, {cx, l1}, Side::left, "l1");
+    d.linear_dim(base_r, top_r, Side::right, "h").clear_of(cx + D / 2);
+    d.linear_dim(base_r, apex, Side::right, "H", 2).clear_of(cx + D / 2);
+    d.aligned_dim(apex, top_l, "L", 1, false);
+    d.aligned_dim(apex, base_l, "L1", 2.2, false);
+    d.angle_dim(base_l, 0, gamma, D * 0.3, "γ");
+
+    // The large mouth's half plan under the cone.
+    const double plan_y = -D / 2 - 110;
+    const auto points = d.divided_circle({cx, plan_y}, D, {.parts = parts, .start = 180, .half = true, .letter_at = 0.8,
+                                                           .letter_degrees = -30});
+    for (const Pt& p : points)
+        d.projector(p, {p.x, 0});
+
+    // The fan of the frustum, its apex level with the cone's.
+    const double R1 = (H - l1) * cos_deg(gamma);
+    const double h1 = l1 + R1 * cos_deg(gamma) / (cos_deg(beta) * cos_deg(beta));
+    const auto q = [&](double u) { return D / 2 * cos_deg(360 * u) * tan_deg(beta); };
+    const auto first = [&](double u) { return L1 * (h1 - q(u)) / (H - q(u)); };        // f(1, j)
+    const auto first_two = [&](double u) { return L1 * (h1 + q(u)) / (H + q(u)); };  // f(1, j) + f(2, j)
+    const Pt fan_apex{cx + D / 2 + 360 + L1 * sin_deg(theta / 2), H};
+    d.fan({.apex = fan_apex,
+           .from = -90 - theta / 2,
+           .sweep = theta,
+           .outer = [&](double) { return L1; },
+           .inner = [&](double) { return L; },
+           .parts = parts,
+           .symmetric = true,
+           .angle_letter = "θ",
+           .chord_letter = "S"});
+    std::vector<Pt> joint1, joint2;
+    for (int i = 0; i <= 48; ++i) {
+        const double u = i / 48.0, a = -90 - theta / 2 + theta * u;
+        joint1.push_back(polar(fan_apex, L1 - first(u), a));
+        joint2.push_back(polar(fan_apex, L1 - first_two(u), a));
+    }
+    d.thin(joint1);
+    d.thin(joint2);
+    const double a3 = -90 - theta / 2 + theta * 3 / parts;
+    d.aligned_dim(polar(fan_apex, L1, a3), polar(fan_apex, L1 - first(3.0 / parts), a3), "f", 0, true);
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"two_section_equal_cylinder_elbow", two_section_equal_cylinder_elbow},
     {"two_section_equal_any_angle_elbow", two_section_equal_any_angle_elbow},
@@ -338,6 +548,9 @@ const DrawingEntry drawings[] = {
     {"multi_section_equal_any_angle_cylinder_elbow", multi_section_equal_any_angle_cylinder_elbow},
     {"equal_cylinder_tee", equal_cylinder_tee},
     {"equal_y_shaped_cylinder_tee", equal_y_shaped_cylinder_tee},
+    {"reducing_orthogonal_cylinder_tee", reducing_orthogonal_cylinder_tee},
+    {"reducing_oblique_cylinder_tee", reducing_oblique_cylinder_tee},
+    {"tapered_elbow", tapered_elbow},
 };
 
 }  // namespace
