@@ -160,7 +160,7 @@ void CategoryWindow::build_page(int index, const PageDesc& desc)
     const auto* item = catalogue_item(desc_.group, index);
     const int pw = desc.picture.picture_width > 0 ? desc.picture.picture_width : desc.picture.rect.width;
     const int ph = desc.picture.picture_height > 0 ? desc.picture.picture_height : desc.picture.rect.height;
-    auto* picture = new PartPictureBox(item ? qs(item->tab_title) : QString(), QSize(pw, ph), w.page);
+    auto* picture = new PartPictureBox(item ? qs(item->tab_title) : QString(), desc.part_id, QSize(pw, ph), w.page);
     picture->setObjectName(qs(desc.picture.name));
     place(picture, desc.picture.rect);
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "calculators/drawing_registry.h"
+#include "frame/drawing_painter.h"
 #include "frame/font_map.h"
 
 namespace sheet {
@@ -24,15 +26,40 @@ QPixmap part_picture(int width, int height, const QString& title)
     return pm;
 }
 
-PartPictureBox::PartPictureBox(const QString& title, QSize picture_size, QWidget* parent)
-    : QWidget(parent), title_(title), picture_size_(picture_size)
+namespace {
+
+void paint_drawing_or_frame(QPainter& p, const QRect& area, std::string_view part_id, const QString& title,
+                            DrawingSize size)
+{
+    if (const PartDrawing* drawing = part_drawing(part_id)) {
+        p.fillRect(area, Qt::white);
+        paint_drawing(p, QRectF(area), *drawing, size);
+    } else {
+        paint_part_picture(p, area, title);
+    }
+}
+
+}  // namespace
+
+void paint_part_drawing(QPainter& p, const QRect& area, std::string_view part_id, const QString& title)
+{
+    paint_drawing_or_frame(p, area, part_id, title, DrawingSize::page);
+}
+
+void paint_part_thumbnail(QPainter& p, const QRect& area, std::string_view part_id, const QString& title)
+{
+    paint_drawing_or_frame(p, area, part_id, title, DrawingSize::thumbnail);
+}
+
+PartPictureBox::PartPictureBox(const QString& title, std::string_view part_id, QSize picture_size, QWidget* parent)
+    : QWidget(parent), title_(title), part_id_(part_id), picture_size_(picture_size)
 {
 }
 
 void PartPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paint_part_picture(p, QRect(QPoint(0, 0), picture_size_.boundedTo(size())), title_);
+    paint_part_drawing(p, QRect(QPoint(0, 0), picture_size_.boundedTo(size())), part_id_, title_);
 }
 
 }  // namespace sheet

@@ -11,6 +11,8 @@
 #include "core/catalogue.h"
 #include "frame/category_menu.h"
 #include "frame/font_map.h"
+#include "calculators/window_registry.h"
+#include "core/page_description.h"
 #include "frame/part_picture.h"
 #include "frame/qt_text.h"
 
@@ -36,12 +38,12 @@ private:
 
 }  // namespace
 
-// A tile's picture box: the part's picture fitted into 100 x 100, drawn
-// centred in whatever width the layout gives the box.
+// A tile's picture box: the part's thumbnail painted into the centred square
+// of whatever width the layout gives the box, only when it is shown.
 class TilePicture : public QWidget {
 public:
-    TilePicture(QPixmap thumbnail, std::function<void()> on_double_click, QWidget* parent)
-        : QWidget(parent), thumbnail_(std::move(thumbnail)), on_double_click_(std::move(on_double_click))
+    TilePicture(QString title, std::string_view part_id, std::function<void()> on_double_click, QWidget* parent)
+        : QWidget(parent), title_(std::move(title)), part_id_(part_id), on_double_click_(std::move(on_double_click))
     {
     }
 
@@ -49,10 +51,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QSize fitted = thumbnail_.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(target, thumbnail_);
+        const int side = std::min(width(), height());
+        paint_part_thumbnail(p, QRect((width() - side) / 2, (height() - side) / 2, side, side), part_id_, title_);
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
@@ -61,9 +61,19 @@ protected:
     }
 
 private:
-    QPixmap thumbnail_;
+    QString title_;
+    std::string_view part_id_;
     std::function<void()> on_double_click_;
 };
+
+// The part identifier of a catalogue item, from its window's page.
+static std::string_view tile_part_id(TileRef ref)
+{
+    const WindowDesc* w = window_description(ref.group);
+    return w && ref.item >= 0 && static_cast<std::size_t>(ref.item) < w->pages.size()
+               ? w->pages[static_cast<std::size_t>(ref.item)].part_id
+               : std::string_view();
+}
 
 PictureGallery::PictureGallery(Gallery gallery, CategoryMenu& menu, QWidget* parent) : QDialog(parent), menu_(menu)
 {
@@ -83,7 +93,7 @@ PictureGallery::PictureGallery(Gallery gallery, CategoryMenu& menu, QWidget* par
         const TileRef ref = refs[static_cast<std::size_t>(t)];
         const CatalogueItem* item = catalogue_item(ref.group, ref.item);
         GalleryTile tile{ref};
-        tile.picture = new TilePicture(part_picture(100, 100, item ? qs(item->tab_title) : QString()),
+        tile.picture = new TilePicture(item ? qs(item->tab_title) : QString(), tile_part_id(ref),
                                        [this, t] { open_catalogue_item(t); }, canvas_);
         tile.picture->setObjectName(QStringLiteral("tile%1").arg(t));
         if (!(gallery == Gallery::QuickSelect && t == quick_select_plain_pointer_tile))

@@ -14,10 +14,12 @@
 //   list        print the current page's result lines
 //   pages       print every page: index, tab, tab title
 //   boxes       print the current page's boxes: name, tab, caption, tab, designed text
+//   letters     print the letters of the current page's drawing in drawing
+//               order: letter, tab, the kind of primitive carrying it
 //   pdf=FILE    write the current page's report to FILE as PDF, through the
 //               grid that prints it; prints nothing. Exit 2 in a window
 //               without a print button, 1 if FILE cannot be written
-// Without list, pages, boxes or pdf the current page's list is printed at the end.
+// Without list, pages, boxes, letters or pdf the current page's list is printed at the end.
 // Unknown group, page, control or step: exit 2 when that step is reached.
 #include <QApplication>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include "core/arc_offsets.h"
 #include "core/conventions.h"
 #include "core/page_description.h"
+#include "calculators/drawing_registry.h"
 #include "frame/arc_offset_window.h"
 #include "frame/category_window.h"
 #include "frame/font_map.h"
@@ -177,6 +180,14 @@ int main(int argc, char** argv)
             });
             for (const auto* in : boxes)
                 print_line(escaped(in->box) + "\t" + escaped(in->label) + "\t" + escaped(in->text));
+            printed = true;
+        } else if (step == "letters") {
+            if (window) {
+                const auto& page = window->description().pages[static_cast<std::size_t>(window->current_page())];
+                if (const sheet::PartDrawing* drawing = sheet::part_drawing(page.part_id))
+                    for (const auto& l : drawing->letters())
+                        print_line(l.letter + "\t" + std::string(sheet::mark_name(l.mark)));
+            }
             printed = true;
         } else if (eq != std::string::npos && name == "pdf") {
             if (!sheet::print_table_row(group))

@@ -4,6 +4,8 @@
 //   snapshot arc FILE       the arc-height calculator after R=100 L=120 N=3
 //   snapshot service FILE   the service window
 //   snapshot GROUP PAGE FILE
+//   snapshot picture GROUP PAGE FILE   the page's drawing alone at its picture size
+//   snapshot thumb GROUP PAGE FILE     the same drawing as its 100 x 100 gallery thumbnail
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -11,8 +13,10 @@
 
 #include "calculators/window_registry.h"
 #include "core/conventions.h"
+#include "calculators/drawing_registry.h"
 #include "frame/arc_offset_window.h"
 #include "frame/category_window.h"
+#include "frame/drawing_painter.h"
 #include "frame/font_map.h"
 #include "frame/main_window.h"
 #include "frame/quick_select_window.h"
@@ -62,6 +66,25 @@ int main(int argc, char** argv)
         sheet::ServiceInfoWindow w;
         return save(w, a[2]);
     }
+    if (a.size() == 5 && (a[1] == QStringLiteral("picture") || a[1] == QStringLiteral("thumb"))) {
+        const sheet::WindowDesc* desc = sheet::window_description(a[2].toInt());
+        const int page = a[3].toInt();
+        if (!desc || page < 0 || static_cast<std::size_t>(page) >= desc->pages.size())
+            return 2;
+        const sheet::PageDesc& p = desc->pages[static_cast<std::size_t>(page)];
+        const sheet::PartDrawing* drawing = sheet::part_drawing(p.part_id);
+        if (!drawing) {
+            std::cerr << "snapshot: no drawing for " << p.part_id << '\n';
+            return 2;
+        }
+        const bool thumb = a[1] == QStringLiteral("thumb");
+        const QSize size = thumb ? QSize(100, 100)
+                                 : QSize(p.picture.picture_width > 0 ? p.picture.picture_width : p.picture.rect.width,
+                                         p.picture.picture_height > 0 ? p.picture.picture_height : p.picture.rect.height);
+        const QImage image =
+            sheet::render_drawing(*drawing, size, thumb ? sheet::DrawingSize::thumbnail : sheet::DrawingSize::page);
+        return image.save(a[4]) ? 0 : 1;
+    }
     if (a.size() == 4) {
         const sheet::WindowDesc* desc = sheet::window_description(a[1].toInt());
         if (!desc)
@@ -71,6 +94,7 @@ int main(int argc, char** argv)
         app.processEvents();
         return w.grab().save(a[3]) ? 0 : 1;
     }
-    std::cerr << "usage: snapshot main|gallery|gallery2|arc|service FILE | snapshot GROUP PAGE FILE\n";
+    std::cerr << "usage: snapshot main|gallery|gallery2|arc|service FILE | snapshot GROUP PAGE FILE"
+                 " | snapshot picture|thumb GROUP PAGE FILE\n";
     return 2;
 }

@@ -1,0 +1,22 @@
+// Every window's part drawings, found by part identifier. It lists the
+// drawings files of all windows, so it stands atop calculators/, beside the
+// window registry, and the vocabulary in core/ knows nothing of it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/part_drawing.h"
+
+namespace sheet {
+
+// The drawing of a part, built once on first use; nullptr for a part whose
+// window has no drawings yet.
+const PartDrawing* part_drawing(std::string_view part_id);
+
+// Each window's drawings file defines one of these tables.
+std::span<const DrawingEntry> single_section_pipe_drawings();
+std::span<const DrawingEntry> elbow_and_tee_drawings();
+std::span<const DrawingEntry> serpentine_pipe_drawings();
+
+}  // namespace sheet
