@@ -61,6 +61,41 @@ std::vector<Pt> mirrored(const std::vector<Pt>& pts)
     return out;
 }
 
+// A rounded rectangle centred on c (radius 0: square corners), counterclockwise.
+std::vector<Pt> rounded_rect(Pt c, double a, double b, double r)
+{
+    std::vector<Pt> out;
+    const Pt corners[] = {{a / 2 - r, -b / 2 + r}, {a / 2 - r, b / 2 - r}, {-a / 2 + r, b / 2 - r}, {-a / 2 + r, -b / 2 + r}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= (r > 0 ? 6 : 0); ++i)
+            out.push_back(polar(c + corners[k], r, -90 + 90 * k + 15 * i));
+    return out;
+}
+
+// A plate bent along straight lines, laid flat below its section: the blank
+// of the mean line's length `length`, `width` wide, with its bend lines at
+// the given distances from its left end.
+void flat_blank(PartDrawing& d, Pt origin, double length, double width, const std::vector<double>& bends)
+{
+    d.development({origin, origin + Pt{length, 0}, origin + Pt{length, width}, origin + Pt{0, width}}, true);
+    for (const double x : bends)
+        d.thin({origin + Pt{x, 0}, origin + Pt{x, width}});
+}
+
+// The mean line's length of a polyline's section, with its corner points'
+// distances along it.
+std::pair<double, std::vector<double>> lengths_along(const std::vector<Pt>& pts)
+{
+    double total = 0;
+    std::vector<double> at;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        total += length(pts[i] - pts[i - 1]);
+        at.push_back(total);
+    }
+    at.pop_back();
+    return {total, at};
+}
+
 // A frustum cut on its plane of symmetry, ends level at 0 and h: the two
 // walls from their outer skins, the far rims as lines, and the generators
 // rising from the half plan below (lower halves of both ends, the plan's
@@ -194,11 +229,187 @@ PartDrawing cone_outer_stiffening_ring()
     return d;
 }
 
+// A plate folded along two lines: its section, inner skin up, with the legs
+// l1, l2, l3 on the inner skin and the fold α between l1 and l2 (the angle
+// the inner faces include), and the flat blank below at the mean line.
+PartDrawing folded_section_plate()
+{
+    const double l1 = 150, l2 = 260, l3 = 130, alpha = 115, t = 5;
+    PartDrawing d;
+    const Pt P1{0, 0}, P2{l2, 0}, P0 = polar(P1, l1, alpha), P3{l2, l3};
+    const std::vector<Pt> inner{P0, P1, P2, P3};
+    cut_plate(d, inner, offset_line(inner, -t));
+    d.aligned_dim(P1, P0, "l1");
+    d.linear_dim(P1, P2, Side::below, "l2", 1.25).clear_of(-t);
+    d.linear_dim(P2, P3, Side::right, "l3").clear_of(l2 + t);
+    d.angle_dim(P1, 0, alpha, 45, "α");
+    d.thickness(along(P2, P3, 0.6) + Pt{t / 2, 0}, 160, "δ");
+
+    const auto [L, bends] = lengths_along(offset_line(inner, -t / 2));
+    flat_blank(d, {P0.x, -130}, L, 60, bends);
+    return d;
+}
+
+// A plate bent round a radius between two straight legs: its section, inner
+// skin up, l1 and l2 the legs' inner skins to the bend's tangent lines, r the
+// inner radius, α the angle the legs' inner faces include; the flat blank below.
+PartDrawing straight_curved_section_plate()
+{
+    const double l1 = 220, l2 = 180, r = 60, alpha = 120, t = 3.5;
+    const double turn = 180 - alpha;
+    PartDrawing d;
+    const Pt P0{0, 0}, T1{l1, 0}, O{l1, r};
+    const Pt T2 = polar(O, r, -90 + turn), P3 = polar(T2, l2, turn);
+    std::vector<Pt> inner{P0, T1};
+    for (int i = 1; i <= 12; ++i)
+        inner.push_back(polar(O, r, -90 + turn * i / 12));
+    inner.push_back(P3);
+    cut_plate(d, inner, offset_line(inner, -t));
+    d.linear_dim(P0, T1, Side::below, "l1", 1.25).clear_of(-t);
+    d.aligned_dim(T2, P3, "l2", 1, false);
+    d.radius_dim(O, r, -90 + turn / 2, "r");
+    // α about where the legs' inner faces meet, the legs drawn on to it thin.
+    const Pt V{l1 + r * tan_deg(turn / 2), 0};
+    d.thin({T1, V});
+    d.thin({T2, V});
+    d.angle_dim(V, turn, alpha, 125, "α");
+    d.thickness(along(P0, T1, 0.3) + Pt{0, -t / 2}, 100, "δ");
+
+    const double arc = (r + t / 2) * turn * pi / 180;
+    flat_blank(d, {P0.x, -110}, l1 + arc + l2, 60, {l1, l1 + arc});
+    return d;
+}
+
+// A square duct: the front view with its inner faces hidden and the plan in
+// section below; a1 the inner side, H the height.
+PartDrawing square_connector()
+{
+    const double a1 = 200, H = 240, t = 6, plan_y = -210;
+    const double A = a1 + 2 * t;
+    PartDrawing d;
+    d.outline(rounded_rect({0, H / 2}, A, H, 0), true);
+    d.hidden({{-a1 / 2, 0}, {-a1 / 2, H}});
+    d.hidden({{a1 / 2, 0}, {a1 / 2, H}});
+    d.centre_line({0, 0}, {0, H});
+    d.linear_dim({A / 2, 0}, {A / 2, H}, Side::right, "H");
+
+    const Pt c{0, plan_y};
+    const auto outer = rounded_rect(c, A, A, 0), inner = rounded_rect(c, a1, a1, 0);
+    for (std::size_t k = 0; k < 4; ++k) {  // the four walls, cut
+        const std::size_t j = (k + 1) % 4;
+        cut_plate(d, {outer[k], outer[j]}, {inner[k], inner[j]});
+    }
+    d.centre_cross(c, A / 2);
+    d.projector(outer[1], {outer[1].x, 0});
+    d.projector(outer[2], {outer[2].x, 0});
+    d.linear_dim(inner[0] + Pt{-a1, 0}, inner[0], Side::below, "a1").clear_of(plan_y - A / 2);
+    d.thickness(along(outer[0], outer[1], 0.25) + Pt{-t / 2, 0}, 0, "δ");
+    return d;
+}
+
+// Two walls of a square pipe cut on the plane of its offset: inner skins from
+// the bottom points to the top points, walls t outwards, the far rims.
+// Returns the outer skins' corners: bottom left, top left, bottom right, top right.
+std::vector<Pt> offset_square_pipe_section(PartDrawing& d, Pt bottom_left, Pt top_left, Pt bottom_right,
+                                            Pt top_right, double t)
+{
+    const auto [left_bottom, left_top] = cut_cone_wall(d, bottom_left, top_left, t, 1);
+    const auto [right_bottom, right_top] = cut_cone_wall(d, bottom_right, top_right, t, -1);
+    d.outline({bottom_left, bottom_right});
+    d.outline({top_left, top_right});
+    return {left_bottom, left_top, right_bottom, right_top};
+}
+
+// A square pipe whose parallel ends are offset by e: the section on the
+// plane of the offset and the side view to its right. a1 the inner side, H the
+// height between the end planes (the same on both skins), e the offset of
+// the ends, read from an upright line through the bottom corner.
+PartDrawing parallel_ends_eccentric_square_pipe()
+{
+    const double a1 = 200, H = 260, e = 110, t = 4.6;
+    PartDrawing d;
+    const auto outer = offset_square_pipe_section(d, {0, 0}, {e, H}, {a1, 0}, {a1 + e, H}, t);
+    d.centre_line({a1 / 2, 0}, {a1 / 2 + e, H});
+    d.linear_dim({0, 0}, {a1, 0}, Side::below, "a1");
+    d.linear_dim(outer[2], outer[3], Side::right, "H");
+    d.thin({outer[0], {outer[0].x, H + 20}});
+    d.linear_dim({outer[0].x, H}, outer[1], Side::above, "e");
+    d.thickness(along(outer[2], outer[3], 0.5) + Pt{-t / 2, 0}, -20, "δ");
+
+    // Side view: the pipe square across, its inner faces hidden.
+    const double x = a1 + e + 160, A = a1 + 2 * t;
+    d.outline(rounded_rect({x, H / 2}, A, H, 0), true);
+    d.hidden({{x - a1 / 2, 0}, {x - a1 / 2, H}});
+    d.hidden({{x + a1 / 2, 0}, {x + a1 / 2, H}});
+    d.centre_line({x, 0}, {x, H});
+    return d;
+}
+
+// A square frustum whose ends are offset by e in one direction: the section
+// on the plane of the offset and the plan below. a and b the inner sides of
+// the bottom and top, H the height between the end planes, e between the
+// ends' centre lines.
+PartDrawing parallel_ends_single_eccentric_square_frustum()
+{
+    const double a = 300, b = 160, H = 220, e = 60, t = 4.6, plan_y = -260;
+    PartDrawing d;
+    const auto outer = offset_square_pipe_section(d, {-a / 2, 0}, {e - b / 2, H}, {a / 2, 0}, {e + b / 2, H}, t);
+    d.centre_line({0, -45}, {0, H});
+    d.centre_line({e, -45}, {e, H});
+    d.linear_dim({0, -30}, {e, -30}, Side::below, "e", 0);
+    d.linear_dim({e - b / 2, H}, {e + b / 2, H}, Side::above, "b");
+    d.linear_dim(outer[2], outer[3], Side::right, "H");
+    d.thickness(along(outer[0], outer[1], 0.5) + Pt{t / 2, 0}, 160, "δ");
+
+    // Plan: the outer bottom square, the top square and the sloping faces' edges.
+    const double A = a + 2 * t;
+    const auto bottom = rounded_rect({0, plan_y}, A, A, 0), top = rounded_rect({e, plan_y}, b + 2 * t, b + 2 * t, 0);
+    d.prism(bottom, top);
+    const auto inner_top = rounded_rect({e, plan_y}, b, b, 0);
+    d.outline(inner_top, true);
+    d.centre_line({-A / 2, plan_y}, {A / 2, plan_y});
+    d.centre_line({e, plan_y - b / 2 - t}, {e, plan_y + b / 2 + t});
+    d.linear_dim({-a / 2, plan_y - a / 2}, {a / 2, plan_y - a / 2}, Side::below, "a").clear_of(plan_y - A / 2);
+    return d;
+}
+
+// A box with rounded corners: the front view in section, open at the top,
+// and the plan below; a and b the outer length and width, r the corners'
+// radius on the outer skin, H the height.
+PartDrawing rounded_rect_box()
+{
+    const double a = 360, b = 220, r = 50, H = 150, t = 5, plan_y = -200;
+    PartDrawing d;
+    const std::vector<Pt> outer{{-a / 2, H}, {-a / 2, 0}, {a / 2, 0}, {a / 2, H}};
+    const auto inner = offset_line(outer, -t);
+    cut_plate(d, outer, inner);
+    d.outline({inner.front(), inner.back()});  // the far wall's top edge
+    d.centre_line({0, 0}, {0, H});
+    d.linear_dim(outer.front(), outer.back(), Side::above, "a");
+    d.linear_dim(outer[2], outer[3], Side::right, "H");
+    d.thickness(along(outer[2], outer[3], 0.5) + Pt{-t / 2, 0}, 160, "δ");
+
+    const Pt c{0, plan_y};
+    d.outline(rounded_rect(c, a, b, r), true);
+    d.outline(rounded_rect(c, a - 2 * t, b - 2 * t, r - t), true);
+    d.centre_line(c - Pt{a / 2, 0}, c + Pt{a / 2, 0});
+    d.centre_line(c - Pt{0, b / 2}, c + Pt{0, b / 2});
+    d.linear_dim({a / 2, plan_y - b / 2}, {a / 2, plan_y + b / 2}, Side::right, "b");
+    d.radius_dim(c + Pt{-a / 2 + r, -b / 2 + r}, r, 225, "r");
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"right_angle_oblique_cone_frustum", right_angle_oblique_cone_frustum},
     {"obtuse_acute_oblique_cone_frustum", obtuse_acute_oblique_cone_frustum},
     {"flanged_right_cone", flanged_right_cone},
     {"cone_outer_stiffening_ring", cone_outer_stiffening_ring},
+    {"folded_section_plate", folded_section_plate},
+    {"straight_curved_section_plate", straight_curved_section_plate},
+    {"square_connector", square_connector},
+    {"parallel_ends_eccentric_square_pipe", parallel_ends_eccentric_square_pipe},
+    {"parallel_ends_single_eccentric_square_frustum", parallel_ends_single_eccentric_square_frustum},
+    {"rounded_rect_box", rounded_rect_box},
 };
 
 }  // namespace
