@@ -2,7 +2,9 @@
 // windows, one function per page, each drawn in proportion from one set of
 // dimensions written in it. These pages compute nothing, so each drawing
 // marks the letters of its boxes only, where the labels' words put them.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,58 @@ std::pair<double, std::vector<double>> lengths_along(const std::vector<Pt>& pts)
     }
     at.pop_back();
     return {total, at};
+}
+
+// A head pressed from one disc, cut on its axis, with its blank beside it.
+// `inner` is the right half of the concave skin from the rim up to the axis;
+// the plate stands on its convex side, drawn at least 4 px thick (estimated
+// from the picture's 533 px and the room the dimensions take). The blank's
+// diameter keeps the mean skin's area, so it stands in proportion; it carries
+// no letter, as the page prints no result. Returns the plate's thickness.
+double head_with_blank(PartDrawing& d, const std::vector<Pt>& inner)
+{
+    const auto area_of = [](const std::vector<Pt>& line) {  // of the surface the right half sweeps
+        double a = 0;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            if (line[i].x >= 0 && line[i - 1].x >= 0)
+                a += pi * (line[i].x + line[i - 1].x) * length(line[i] - line[i - 1]);
+        return a;
+    };
+    double half = 0, top = 0;
+    for (const Pt p : inner) {
+        half = std::max(half, p.x);
+        top = std::max(top, p.y);
+    }
+    const double gap = 0.6 * half;  // room for the dimensions on the right
+    const double estimate = std::sqrt(4 * area_of(inner) / pi);
+    const double scale = std::min(450 / (2 * half + gap + estimate), 450 / std::max(top, estimate));
+    const double t = 4.5 / scale;
+
+    std::vector<Pt> full = mirrored(inner);
+    full.insert(full.end(), inner.rbegin() + 1, inner.rend());
+    cut_plate(d, full, offset_line(full, t));
+    d.centre_line({0, 0}, {0, top + t});
+
+    const double blank = std::sqrt(4 * area_of(offset_line(full, t / 2)) / pi);
+    const Pt c{half + t + gap + blank / 2, (top + t) / 2};
+    d.circle(c, blank / 2, Line::development);
+    d.centre_cross(c, blank / 2);
+    return t;
+}
+
+// The points of an arc about c from `from` to `to` degrees, in `steps` steps.
+std::vector<Pt> arc_points(Pt c, double r, double from, double to, int steps = 16)
+{
+    std::vector<Pt> out;
+    for (int i = 0; i <= steps; ++i)
+        out.push_back(polar(c, r, from + (to - from) * i / steps));
+    return out;
+}
+
+std::vector<Pt> joined(std::vector<Pt> a, const std::vector<Pt>& b)
+{
+    a.insert(a.end(), b.begin() + (!a.empty() && !b.empty() && a.back() == b.front() ? 1 : 0), b.end());
+    return a;
 }
 
 // A frustum cut on its plane of symmetry, ends level at 0 and h: the two
@@ -399,6 +453,198 @@ PartDrawing rounded_rect_box()
     return d;
 }
 
+// Vessel heads: each pressed from one disc, cut on its axis with the open
+// end down, the blank beside it. D1 (D2 where the page names it so) is the
+// head's inner diameter at its open end, r the inner radius of its corner,
+// R the inner radius of its sphere, h and h1 heights on the inner skin.
+
+// A flat head with a sharp corner: h the side's height up to the top's inner face.
+PartDrawing flat_top_sharp_corner_head_blank()
+{
+    const double D1 = 300, h = 70, R = D1 / 2;
+    PartDrawing d;
+    const double t = head_with_blank(d, {{R, 0}, {R, h}, {0, h}});
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.linear_dim({R, 0}, {R, h}, Side::right, "h").clear_of(R + t);
+    d.thickness({-R / 2, h + t / 2}, 120, "δ");
+    return d;
+}
+
+// A flat head whose corner is rounded to r straight from the open end.
+PartDrawing flat_top_round_corner_head_blank()
+{
+    const double D2 = 300, r = 50, R = D2 / 2;
+    PartDrawing d;
+    const double t = head_with_blank(d, joined(arc_points({R - r, 0}, r, 0, 90), {{0, r}}));
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D2").as(Mark::diameter_dim);
+    d.radius_dim({R - r, 0}, r, 45, "r");
+    d.thickness({-R / 3, r + t / 2}, 120, "δ");
+    return d;
+}
+
+// A flat head with a rounded corner over a straight side h.
+PartDrawing flat_top_round_corner_straight_flange_head_blank()
+{
+    const double D2 = 300, r = 50, h = 40, R = D2 / 2;
+    PartDrawing d;
+    const double t = head_with_blank(d, joined({{R, 0}}, joined(arc_points({R - r, h}, r, 0, 90), {{0, h + r}})));
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D2").as(Mark::diameter_dim);
+    d.radius_dim({R - r, h}, r, 45, "r");
+    d.linear_dim({R, 0}, {R, h}, Side::right, "h").clear_of(R + t);
+    d.thickness({-R / 3, h + r + t / 2}, 120, "δ");
+    return d;
+}
+
+// The inner skin of a spherical cap of base diameter D over a straight side
+// h0: its sphere's radius, and the right half from the rim to the crown.
+std::pair<double, std::vector<Pt>> cap_skin(double D, double h, double h0)
+{
+    const double c = D / 2, R = (c * c + h * h) / (2 * h);
+    const Pt centre{0, h0 + h - R};
+    std::vector<Pt> skin = h0 > 0 ? std::vector<Pt>{{c, 0}} : std::vector<Pt>{};
+    return {R, joined(skin, arc_points(centre, R, atan2_deg(h0 - centre.y, c), 90))};
+}
+
+// A spherical cap: h its height, R its sphere's radius from the centre below.
+PartDrawing spherical_cap_head_blank()
+{
+    const double D1 = 300, h = 80;
+    PartDrawing d;
+    const auto [R, skin] = cap_skin(D1, h, 0);
+    const double t = head_with_blank(d, skin);
+    d.centre_line({0, 0}, {0, h - R});
+    d.radius_dim({0, h - R}, R, 118, "R");
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::above, "D1").as(Mark::diameter_dim).clear_of(h + t);
+    d.linear_dim({D1 / 2, 0}, {0, h}, Side::right, "h").clear_of(D1 / 2 + t);
+    d.thickness(polar({0, h - R}, R + t / 2, 60), -100, "δ");
+    return d;
+}
+
+// A spherical cap over a straight side: h the cap's height above the side, h1 the side.
+PartDrawing spherical_cap_straight_flange_head_blank()
+{
+    const double D1 = 300, h = 80, h1 = 40;
+    PartDrawing d;
+    const auto [R, skin] = cap_skin(D1, h, h1);
+    const double t = head_with_blank(d, skin);
+    d.centre_line({0, 0}, {0, h1 + h - R});
+    d.radius_dim({0, h1 + h - R}, R, 118, "R");
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::above, "D1").as(Mark::diameter_dim).clear_of(h1 + h + t);
+    d.linear_dim({D1 / 2, 0}, {D1 / 2, h1}, Side::right, "h1").clear_of(D1 / 2 + t);
+    d.linear_dim({D1 / 2, h1}, {0, h1 + h}, Side::right, "h").clear_of(D1 / 2 + t);
+    d.thickness(polar({0, h1 + h - R}, R + t / 2, 60), -100, "δ");
+    return d;
+}
+
+// A hemisphere.
+PartDrawing hemispherical_head_blank()
+{
+    const double D1 = 300;
+    PartDrawing d;
+    head_with_blank(d, arc_points({0, 0}, D1 / 2, 0, 90));
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.thickness(polar({0, 0}, D1 / 2, 120), 135, "δ");
+    return d;
+}
+
+// A hemisphere of radius R over a straight side h.
+PartDrawing straight_flange_hemispherical_head_blank()
+{
+    const double D1 = 300, h = 50, R = D1 / 2;
+    PartDrawing d;
+    const double t = head_with_blank(d, joined({{R, 0}}, arc_points({0, h}, R, 0, 90)));
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.radius_dim({0, h}, R, 50, "R");
+    d.linear_dim({R, 0}, {R, h}, Side::right, "h").clear_of(R + t);
+    d.thickness(polar({0, h}, R + t / 2, 125), 135, "δ");
+    return d;
+}
+
+// A spherical cap with a flat rim round its open end: D1 the cap's base, D2
+// the rim's outer edge, h the cap's height, R its sphere's radius.
+PartDrawing spherical_cap_flat_rim_blank()
+{
+    const double D1 = 240, D2 = 340, h = 70;
+    PartDrawing d;
+    const auto [R, skin] = cap_skin(D1, h, 0);
+    const double t = head_with_blank(d, joined({{D2 / 2, 0}}, skin));
+    d.centre_line({0, 0}, {0, h - R});
+    d.radius_dim({0, h - R}, R, 118, "R");
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::above, "D1").as(Mark::diameter_dim).clear_of(h + t);
+    d.linear_dim({-D2 / 2, 0}, {D2 / 2, 0}, Side::above, "D2", 2).as(Mark::diameter_dim).clear_of(h + t);
+    d.linear_dim({-D2 / 2, 0}, {0, h}, Side::left, "h");
+    return d;
+}
+
+// A hemisphere of diameter D1 with a flat rim out to D2.
+PartDrawing hemispherical_flat_rim_blank()
+{
+    const double D1 = 240, D2 = 340;
+    PartDrawing d;
+    head_with_blank(d, joined({{D2 / 2, 0}}, arc_points({0, 0}, D1 / 2, 0, 90)));
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.linear_dim({-D2 / 2, 0}, {D2 / 2, 0}, Side::below, "D2", 2).as(Mark::diameter_dim);
+    return d;
+}
+
+// A standard elliptic head (depth a quarter of the diameter) over a straight side h1.
+PartDrawing standard_elliptic_head_blank()
+{
+    const double D1 = 300, h1 = 40, R = D1 / 2;
+    PartDrawing d;
+    std::vector<Pt> skin{{R, 0}};
+    for (int i = 0; i <= 16; ++i)
+        skin.push_back({R * cos_deg(90.0 * i / 16), h1 + R / 2 * sin_deg(90.0 * i / 16)});
+    const double t = head_with_blank(d, skin);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.linear_dim({R, 0}, {R, h1}, Side::right, "h1").clear_of(R + t);
+    d.thickness({-R * 0.55, h1 + R / 2 * std::sqrt(1 - 0.55 * 0.55) + t / 2}, 120, "δ");
+    return d;
+}
+
+// A spherical head built of a crown disc and m petals: the section with the
+// sphere's mean radius R and inner radius R1, the crown's chord radius r7 on
+// the mean sphere (its seams' circle in the plan), one petal's meridian divided into n parts; the plan below
+// with the m petals' seams.
+PartDrawing segmented_spherical_head()
+{
+    const double R = 200, r7 = 70, t = 7, plan_y = -R - 80;
+    const int parts = 6, petals = 8;
+    const double R1 = R - t / 2;
+    PartDrawing d;
+    const auto inner = arc_points({0, 0}, R1, 180, 0, 36), outer = arc_points({0, 0}, R1 + t, 180, 0, 36);
+    cut_plate(d, inner, outer);
+    d.outline({{-R1, 0}, {R1, 0}});  // the far half's rim
+    d.centre_line({0, -10}, {0, R + t});
+    // The crown's seams; r7 is their circle's radius, shown in the plan.
+    const double crown = 90 - std::asin(r7 / R) * 180 / pi;
+    for (const double a : {crown, 180 - crown})
+        d.thin({polar({0, 0}, R1 - 8, a), polar({0, 0}, R1 + t + 8, a)});
+    d.radius_dim({0, 0}, R, 30, "R");
+    d.radius_dim({0, 0}, R1, 58, "R1");
+    // One petal's meridian, from the crown seam down to the rim, in n parts.
+    for (int k = 0; k <= parts; ++k) {
+        const double at = 180 - crown + crown * k / parts;
+        const Pt q = polar({0, 0}, R1 + t, at);
+        d.tick(q, at);
+        d.number(q, at, std::to_string(k));
+    }
+    d.leader(polar({0, 0}, R1 + t, 180 - crown + crown * 1.5 / parts), 135, "n", true, Mark::divided_circle);
+
+    // Plan: the crown circle and the petals' seams.
+    const Pt c{0, plan_y};
+    d.circle(c, R1 + t);
+    d.circle(c, r7);
+    d.centre_cross(c, R1 + t);
+    for (int k = 0; k < petals; ++k) {
+        const double a = 360.0 * k / petals + 180 / petals;
+        d.outline({polar(c, r7, a), polar(c, R1 + t, a)});
+    }
+    d.radius_dim(c, r7, 135, "r7");
+    d.leader(polar(c, (r7 + R) / 2, 360 / petals), -30, "m");
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"right_angle_oblique_cone_frustum", right_angle_oblique_cone_frustum},
     {"obtuse_acute_oblique_cone_frustum", obtuse_acute_oblique_cone_frustum},
@@ -410,6 +656,17 @@ const DrawingEntry drawings[] = {
     {"parallel_ends_eccentric_square_pipe", parallel_ends_eccentric_square_pipe},
     {"parallel_ends_single_eccentric_square_frustum", parallel_ends_single_eccentric_square_frustum},
     {"rounded_rect_box", rounded_rect_box},
+    {"flat_top_sharp_corner_head_blank", flat_top_sharp_corner_head_blank},
+    {"flat_top_round_corner_head_blank", flat_top_round_corner_head_blank},
+    {"flat_top_round_corner_straight_flange_head_blank", flat_top_round_corner_straight_flange_head_blank},
+    {"spherical_cap_head_blank", spherical_cap_head_blank},
+    {"spherical_cap_straight_flange_head_blank", spherical_cap_straight_flange_head_blank},
+    {"hemispherical_head_blank", hemispherical_head_blank},
+    {"straight_flange_hemispherical_head_blank", straight_flange_hemispherical_head_blank},
+    {"spherical_cap_flat_rim_blank", spherical_cap_flat_rim_blank},
+    {"hemispherical_flat_rim_blank", hemispherical_flat_rim_blank},
+    {"standard_elliptic_head_blank", standard_elliptic_head_blank},
+    {"segmented_spherical_head", segmented_spherical_head},
 };
 
 }  // namespace
