@@ -84,8 +84,7 @@ void flat_blank(PartDrawing& d, Pt origin, double length, double width, const st
         d.thin({origin + Pt{x, 0}, origin + Pt{x, width}});
 }
 
-// The mean line's length of a polyline's section, with its corner points'
-// distances along it.
+// A polyline's length, with the distances of its inner corners along it.
 std::pair<double, std::vector<double>> lengths_along(const std::vector<Pt>& pts)
 {
     double total = 0;
@@ -167,6 +166,7 @@ std::vector<Pt> oblique_frustum_with_plan(PartDrawing& d, double D, double dd, d
 
     const auto large = d.divided_circle({0, plan_y}, D, division);
     d.arc({b, plan_y}, r, 180, 180);
+    d.centre_line({b, plan_y}, {b, plan_y - r});
     std::vector<std::pair<Pt, Pt>> plan_lines, front_lines;
     for (std::size_t k = 1; k + 1 < large.size(); ++k) {
         const Pt small = Pt{b, plan_y} + (large[k] - Pt{0, plan_y}) * (r / R);
@@ -201,7 +201,7 @@ PartDrawing right_angle_oblique_cone_frustum()
 // section on its plane of symmetry, the half plan below with both centres.
 PartDrawing obtuse_acute_oblique_cone_frustum()
 {
-    const double D = 340, dd = 180, h = 220, b = 150, t = 6, plan_y = -120;
+    const double D = 360, dd = 140, h = 220, b = 150, t = 6, plan_y = -120;
     PartDrawing d;
     oblique_frustum_with_plan(d, D, dd, h, b, t, plan_y,
                               {.parts = 12, .start = 180, .half = true, .letter_at = 0.4, .letter_degrees = -135});
