@@ -5,6 +5,19 @@
 
 namespace sheet {
 
+namespace {
+
+// The drawings files, one per window.
+using DrawingTable = std::span<const DrawingEntry> (*)();
+const DrawingTable drawing_tables[] = {
+    single_section_pipe_drawings,
+    elbow_and_tee_drawings,
+    serpentine_pipe_drawings,
+    frustum_and_vessel_head_drawings,
+};
+
+}  // namespace
+
 const PartDrawing* part_drawing(std::string_view part_id)
 {
     struct Built {
@@ -15,8 +28,8 @@ const PartDrawing* part_drawing(std::string_view part_id)
     for (const auto& b : built)
         if (b.part_id == part_id)
             return b.drawing.get();
-    for (const auto table : {single_section_pipe_drawings(), elbow_and_tee_drawings(), serpentine_pipe_drawings()})
-        for (const auto& entry : table)
+    for (const DrawingTable table : drawing_tables)
+        for (const auto& entry : table())
             if (entry.part_id == part_id) {
                 built.push_back({entry.part_id, std::make_unique<PartDrawing>(entry.draw())});
                 return built.back().drawing.get();

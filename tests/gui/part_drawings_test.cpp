@@ -23,7 +23,7 @@ struct DrawnWindow {
     int group;
     std::vector<int> pages = {};
 };
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {5, {0, 1}}};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {5, {0, 1}}, {11}, {12}, {14}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -69,12 +69,13 @@ QString label_letter(std::string_view label)
 }
 
 // The kinds of primitive that may carry a box's letter, read from its caption.
+// Words naming the size come before 角 and the Greek letters, so 圆角半径r is a
+// radius and 板厚δ a thickness; a count (…数) is marked on what it counts; a
+// bare letter names no kind of size, so any primitive may carry it.
 QSet<QString> allowed_marks(std::string_view label, const QString& letter)
 {
     const QString caption = qs(label);
     static const QString angle_letters = QStringLiteral("φβαθλγδ");
-    if (caption.contains(u'角') || (letter.size() == 1 && angle_letters.contains(letter[0])))
-        return {QStringLiteral("angle_dim")};
     if (caption.contains(QStringLiteral("直径")) || caption.contains(QStringLiteral("外径")))
         return {QStringLiteral("diameter_dim")};
     if (caption.contains(QStringLiteral("半径")))
@@ -85,6 +86,16 @@ QSet<QString> allowed_marks(std::string_view label, const QString& letter)
         return {QStringLiteral("divided_circle")};
     if (caption.contains(QStringLiteral("节数")))
         return {QStringLiteral("leader")};
+    if (caption.contains(u'数'))
+        return {QStringLiteral("leader"), QStringLiteral("divided_circle")};
+    if (QString(caption).remove(QStringLiteral("\r\n")).trimmed() == letter) {
+        QSet<QString> any;
+        for (int m = 0; m <= static_cast<int>(Mark::fan); ++m)
+            any.insert(qs(mark_name(static_cast<Mark>(m))));
+        return any;
+    }
+    if (caption.contains(u'角') || (letter.size() == 1 && angle_letters.contains(letter[0])))
+        return {QStringLiteral("angle_dim")};
     return {QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
 }
 
