@@ -18,7 +18,7 @@ namespace {
 struct Variables {
     Single D, n, L, H, W1, W2, H1, H2, R1, R2, L3;
     Single R, E, m, lAB, lBC, lCD, lAC, lBD, alpha, beta, L1, L2, f, l;
-    Single step;  // degrees between neighbouring divisions
+    DivisionStep step;  // degrees between neighbouring divisions
     Whole k;      // division index of a table
 };
 
@@ -43,7 +43,7 @@ void circle()
 template <class Value>
 void division_table(ResultList& out, std::string_view open, Single& value, Value of_radians)
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     sheet::division_table(out, v.step, v.k, v.n / 4.0 + 1.0, [&](double angle) {
         value = of_radians(radians(angle));
         if (is_angle(angle, 90) || is_angle(angle, 270))
