@@ -60,14 +60,15 @@ private:
 // The angle of division k of a table over `step`.
 inline double division_angle(const DivisionStep& step, double k) { return step.angle(k); }
 
-// What a test may watch of every table: the passes it runs, the angle of
-// each and how many lines each wrote. Unset (the program's case) it costs one
-// test of a pointer per pass.
+// What a test may watch of every table: the real pass count it was given,
+// the index it starts from, and after each pass that pass's index and how
+// many lines it wrote. Unset (the program's case) it costs one test of a
+// pointer per pass.
 class TableObserver {
 public:
     virtual ~TableObserver() = default;
-    virtual void table_begun(const DivisionStep& step, double first) = 0;
-    virtual void pass_done(double k, double angle, std::size_t lines_written) = 0;
+    virtual void table_begun(double first, double passes) = 0;
+    virtual void pass_done(double k, std::size_t lines_written) = 0;
 };
 
 inline TableObserver*& table_observer()
@@ -86,7 +87,7 @@ void division_table(ResultList& out, const DivisionStep& step, Index& k, double 
 {
     TableObserver* const observer = table_observer();
     if (observer)
-        observer->table_begun(step, first);
+        observer->table_begun(first, passes);
     k = first;
     run_table(out, passes, [&] {
         const std::size_t before = out.lines().size();
@@ -96,7 +97,7 @@ void division_table(ResultList& out, const DivisionStep& step, Index& k, double 
         else
             body();
         if (observer)
-            observer->pass_done(index, step.angle(index), out.lines().size() - before);
+            observer->pass_done(index, out.lines().size() - before);
         k = k + 1.0;
     });
 }
