@@ -38,8 +38,7 @@ void circle()
 // A table of trunc(n/4 + 1) divisions, up to the quarter circle: the value of
 // division k from its angle in radians, written as ")=0" where the angle is 90
 // or 270 degrees (an angle that is no number, as for n = 0, counts as both).
-// The angle is formed in double: as a float, 89.99999714 (n = 28) would round
-// to 90 and lose its small value.
+// The angle stays in double, formed from the exact step.
 template <class Value>
 void division_table(ResultList& out, std::string_view open, Single& value, Value of_radians)
 {
