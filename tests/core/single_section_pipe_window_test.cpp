@@ -1,6 +1,6 @@
 // Division counts at the edges on the single-section pipe pages: huge counts
 // stop each table at its bound with the notice, and a step that float cannot
-// hold exactly still meets the 90-degree test.
+// hold exactly still meets the 90- and 180-degree tests.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -67,15 +67,15 @@ TEST(SingleSectionPipe, CountBeyondTheFloatRangeRunsNoPass)
     EXPECT_EQ(oblique_cylinder_lines("1e300"), expected);
 }
 
-TEST(SingleSectionPipe, InexactStepStillMeetsNinetyDegrees)
+TEST(SingleSectionPipe, InexactStepStillMeetsNinetyAndOneEightyDegrees)
 {
-    // 360/364 rounded to float, times 91, lies 6e-8 above 90: the zero form.
-    // Times 182 it lies 1.2e-7 above 180, past the last range: of the 183
-    // divisions the last writes no line.
+    // 360/364 is no float, but the angles come from the exact quotient: times
+    // 91 it is 90 (the zero form), times 182 it is 180 (r1), so all 183
+    // divisions write their lines.
     const auto lines = oblique_cylinder_lines("364");
-    ASSERT_EQ(lines.size(), 3u + 182u);
+    ASSERT_EQ(lines.size(), 3u + 183u);
     EXPECT_EQ(lines[3 + 91], "所求的f(91)=0");
     EXPECT_TRUE(starts_with(lines[3 + 90], "所求的f(90)=2."));
     EXPECT_TRUE(starts_with(lines[3 + 92], "所求的f(92)=2."));
-    EXPECT_TRUE(starts_with(lines.back(), "所求的f(181)="));
+    EXPECT_EQ(lines.back(), "所求的f(182)=150");
 }

@@ -24,7 +24,7 @@ struct Variables {
     Single theta1, theta2, theta, lambda1, lambda2, b1, b2, lambda, phis, as, ls;
     Single Rj, e, phi, lj, f, a, b;          // table values
     Single c45, s45, cj, cj1, sj, sj1;       // directions of a triangulation line
-    Single step;                             // degrees between neighbouring divisions
+    DivisionStep step;                             // degrees between neighbouring divisions
     Single j;                                // division index of a table
 };
 
@@ -37,7 +37,7 @@ double beta_radians() { return radians(v.beta); }
 template <class Body>
 void division_table(ResultList& out, double divisions, double passes, Body&& body)
 {
-    v.step = 360.0 / divisions;
+    v.step = DivisionStep(360.0, divisions);
     sheet::division_table(out, v.step, v.j, passes, body);
 }
 
@@ -223,7 +223,7 @@ void compute_cylinder_main_three_cone_branch_cross(const BoxTexts& boxes, Result
     });
     division_table(out, v.n, v.n / 4.0, [&](double w) {
         line_directions(w);
-        const double next = v.step * (v.j + 1.0);
+        const double next = v.step.angle(v.j + 1.0);
         v.cj1 = std::cos(radians(next));
         v.sj1 = std::sin(radians(next));
         v.a = triangulation_line(v.cj1, v.sj1);

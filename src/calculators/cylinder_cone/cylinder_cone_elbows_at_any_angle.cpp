@@ -25,7 +25,7 @@ struct Variables {
     Single lambda1, lambda2, beta1, beta2, a1, a2, beta, H1, L1;
     Single H2, L2, L3, E, a, gamma, m, m1, m2;
     Single f, l;  // table values
-    Single step;  // degrees between neighbouring divisions
+    DivisionStep step;  // degrees between neighbouring divisions
     Single k;     // division index of a table
 };
 

@@ -23,7 +23,7 @@ struct Variables {
     Single E, m, r, r1, a, b, a0, theta1, theta2;
     Single f, l, g;         // table values
     Single c1, c2, s1, s2;  // ends of one chord of the gusset's edge
-    Single step;            // degrees between neighbouring divisions
+    DivisionStep step;            // degrees between neighbouring divisions
     Single k;               // division index of a table
 };
 
@@ -41,7 +41,7 @@ using Term = std::function<double(double)>;
 void cosine_table(ResultList& out, std::string_view label, Single& value, double passes, double first_k,
                   const Term& term, const Term& beyond = {})
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     division_table(out, v.step, v.k, first_k, passes, [&](double w) {
         if (at_least(w, -angle_tolerance) && less(w - 90.0, -angle_tolerance)) {
             value = term(std::cos(radians(w)));
@@ -255,18 +255,16 @@ void compute_orthogonal_equal_cylinder_tee_with_gusset(const BoxTexts& boxes, Re
     cosine_table(out, "所求的a(", v.a, v.n / 4.0, 1.0, [](double c) { return v.a0 * c; });
 
     // Half the chords between neighbouring divisions of the gusset's edge.
-    v.step = 360.0 / v.n;
-    v.k = 0.0;
-    run_table(out, v.n / 4.0, [&] {
-        v.c1 = v.a0 * std::cos(radians(v.step * v.k));
-        v.c2 = v.a0 * std::cos(radians(v.step * (v.k + 1.0)));
-        v.s1 = std::sin(radians(v.step * v.k));
-        v.s2 = std::sin(radians(v.step * (v.k + 1.0)));
+    v.step = DivisionStep(360.0, v.n);
+    division_table(out, v.step, v.k, v.n / 4.0, [&] {
+        v.c1 = v.a0 * std::cos(radians(v.step.angle(v.k)));
+        v.c2 = v.a0 * std::cos(radians(v.step.angle(v.k + 1.0)));
+        v.s1 = std::sin(radians(v.step.angle(v.k)));
+        v.s2 = std::sin(radians(v.step.angle(v.k + 1.0)));
         v.b = std::sqrt(sq(v.c1 - v.c2) * sq(v.a0 + std::sqrt(2.0) * v.D) / (v.a0 * v.a0) +
                         (v.D * v.D) * sq(v.s2 - v.s1)) *
               0.5;
         out.add_series("所求的b(", v.k, ")=", v.b);
-        v.k = v.k + 1.0;
     });
 }
 

@@ -25,7 +25,7 @@ struct Variables {
     Single R, r, r1, R1, Hsum, h3, S, E, a, m;
     Single beta, theta, theta1, theta2, gamma;
     Single f, l;  // table values
-    Single step;  // degrees between neighbouring divisions
+    DivisionStep step;  // degrees between neighbouring divisions
     Single k;     // division index of a table
 };
 

@@ -25,7 +25,7 @@ struct Variables {
     Single r1, H5, e, e1, e2, h1, h3, beta3, El, m1, E2, m2, R0, m3, gamma;
     Single lambdax, lambdax1, lambdax2, Q2, b1, b2, q;
     Single f, g, c, dk;  // table values (dk: the second joint's generator part)
-    Single step;         // degrees between neighbouring divisions
+    DivisionStep step;         // degrees between neighbouring divisions
     Single k;            // division index of a table
 };
 

@@ -23,7 +23,7 @@ struct Variables {
     Single R, r, E, E1, m, A, F, S, be, R0;
     Single a0, alpha, phi, phi1, gamma, kappa;
     Single f, a, b, g, l;  // table values (the trouser tee's e is one too)
-    Single step;           // degrees between neighbouring divisions
+    DivisionStep step;           // degrees between neighbouring divisions
     Single k;              // division index of a table
 };
 
@@ -33,7 +33,7 @@ Variables v;
 template <class Body>
 void division_table(ResultList& out, double passes, Body&& body)
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     sheet::division_table(out, v.step, v.k, passes, body);
 }
 
@@ -289,7 +289,7 @@ void compute_orthogonal_cone_cylinder_tee(const BoxTexts& boxes, ResultList& out
     });
     division_table(out, passes, [&](double w) {
         cone_phi(w);
-        v.kappa = std::atan(v.H1 / (v.r * std::cos(radians(v.step * 0.0))));
+        v.kappa = std::atan(v.H1 / (v.r * std::cos(radians(v.step.angle(0.0)))));
         cone_gamma();
         cone_beta();
         if (at_least(w, -angle_tolerance) && less(w - 90.0, -angle_tolerance)) {
@@ -400,13 +400,11 @@ void compute_trouser_elliptic_cone_tee(const BoxTexts& boxes, ResultList& out)
     });
     // The rest of the half circle, on from where the part above stopped: no
     // generator there reaches the plane where the legs meet.
-    run_table(out, v.n / 4.0, [&] {
-        const double w = v.step * v.k;
+    sheet::division_table(out, v.step, v.k, v.k, v.n / 4.0, [&](double w) {
         leg_l(w);
         leg_g(w);
         v.f = v.g - v.l;
         out.add_series("所求的f(", v.k, ")=", v.f);
-        v.k = v.k + 1.0;
     });
 }
 

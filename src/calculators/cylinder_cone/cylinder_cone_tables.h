@@ -11,7 +11,7 @@ namespace sheet::cylinder_cone {
 template <class Variables, class Body>
 void division_table(Variables& v, ResultList& out, double divisions, double passes, Body&& body)
 {
-    v.step = 360.0 / divisions;
+    v.step = DivisionStep(360.0, divisions);
     sheet::division_table(out, v.step, v.k, passes, body);
 }
 

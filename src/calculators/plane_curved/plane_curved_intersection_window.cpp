@@ -26,8 +26,8 @@ struct Variables {
     // table values and the single-precision steps behind them
     Single f, l, ak, bk, ck, dk, mk, hk, rk, sk, q0, q1, cos_last, cos_phi, delta, delta_next;
     Single count;  // a table count stored on its way
-    Single step;   // the division step: degrees, or radians where a page says so
-    Single step1, step2;
+    DivisionStep step;   // the division step: degrees, or radians where a page says so
+    DivisionStep step1, step2;
     Single k;  // division index of a table
 };
 
@@ -102,9 +102,9 @@ void line_zero_at_90(ResultList& out, std::string_view open, double angle, Singl
 // face its division k lies, R·sin·1.414, vanished at 0, 180 and 360 degrees.
 void face_table(ResultList& out, std::string_view open, const Closing& closing)
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, one_step(v.n / 2.0), 0, [&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.bk = v.R * std::sin(radians(angle)) * 1.414;
         division_line(out, open, closing, sine_vanishes(angle), v.bk);
     });
@@ -153,9 +153,9 @@ void compute_cylinder_orthogonal_two_section_rect_elbow(const BoxTexts& boxes, R
     out.add("所求的E=", v.E);
     v.m = v.E / v.n;
     out.add("所求的m=", v.m);
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, two_steps(v.n / 4.0), 0, [&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.f = (v.D - v.t * 2.0) * std::cos(radians(angle)) * std::tan(half_pi - v.B * pi / 360.0) * 0.5;
         division_line(out, "所求的f(", ascii, cosine_vanishes(angle), v.f);
     });
@@ -169,18 +169,18 @@ void compute_cylinder_orthogonal_two_section_rect_elbow(const BoxTexts& boxes, R
     out.add("所求的h2=", v.h2);
     v.h3 = v.h1 - v.t / std::tan(v.B * pi / 360.0);
     out.add("所求的h3=", v.h3);
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, stored(v.n / 4.0), 0, [&] {
-        v.q0 = std::sin(radians(v.step * v.k));
-        v.q1 = std::sin(radians(v.step * (v.k + 1.0)));
+        v.q0 = std::sin(radians(v.step.angle(v.k)));
+        v.q1 = std::sin(radians(v.step.angle(v.k + 1.0)));
         v.mk = (v.D - v.t * 2.0) * (v.q1 - v.q0) * 0.5;
         out.add_series("所求的m(", v.k + 1.0, ")=", v.mk);
     });
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, two_steps(v.n / 4.0), 0, [&] {
-        v.q0 = std::cos(radians(v.step * v.k));
+        v.q0 = std::cos(radians(v.step.angle(v.k)));
         v.q1 = std::cos(half_pi - v.B * pi / 360.0) * 2.0;
-        line_zero_at_90(out, "所求的l(", v.step * v.k, v.l, [] { return (v.D - v.t * 2.0) * v.q0 / v.q1; });
+        line_zero_at_90(out, "所求的l(", v.step.angle(v.k), v.l, [] { return (v.D - v.t * 2.0) * v.q0 / v.q1; });
     });
 }
 
@@ -201,9 +201,9 @@ void compute_small_cylinder_into_v_shaped_top_large_cylinder(const BoxTexts& box
     out.add("所求的E1=", v.E1);
     v.m1 = v.E1 / v.n1;
     out.add("所求的m1=", v.m1);
-    v.step1 = 360.0 / v.n1;
+    v.step1 = DivisionStep(360.0, v.n1);
     table(out, two_steps(v.n1 / 4.0), 0, [&] {
-        const double angle = v.step1 * v.k;
+        const double angle = v.step1.angle(v.k);
         v.f = v.d / v.D * std::cos(radians(angle)) * (v.H3 - v.H2);
         division_line(out, "所求的f(", ascii, cosine_vanishes(angle), v.f);
     });
@@ -211,34 +211,34 @@ void compute_small_cylinder_into_v_shaped_top_large_cylinder(const BoxTexts& box
     out.add("所求的E2=", v.E2);
     v.m2 = v.E2 / v.n2;
     out.add("所求的m2=", v.m2);
-    v.step2 = 360.0 / v.n2;
+    v.step2 = DivisionStep(360.0, v.n2);
     table(out, two_steps(v.n2 / 4.0), 0, [&] {
-        v.q0 = std::sin(radians(v.step2 * v.k));
+        v.q0 = std::sin(radians(v.step2.angle(v.k)));
         v.l = (v.H3 - v.H2) * v.q0;
         out.add_series("所求的l(", v.k, ")=", v.l);
     });
-    v.step2 = 360.0 / v.n2;
+    v.step2 = DivisionStep(360.0, v.n2);
     table(out, stored(v.n2 / 4.0), 0, [&] {
-        v.q0 = std::sin(radians(v.step2 * v.k));
-        v.q1 = std::sin(radians(v.step2 * (v.k + 1.0)));
+        v.q0 = std::sin(radians(v.step2.angle(v.k)));
+        v.q1 = std::sin(radians(v.step2.angle(v.k + 1.0)));
         v.ak = slant() * (v.q1 - v.q0);
         out.add_series("所求的a(", v.k + 1.0, ")=", v.ak);
     });
-    v.step2 = 360.0 / v.n2;
+    v.step2 = DivisionStep(360.0, v.n2);
     table(out, two_steps(v.n2 / 4.0), 0, [&] {
-        v.q0 = std::cos(radians(v.step2 * v.k));
-        line_zero_at_90(out, "所求的b(", v.step2 * v.k, v.bk, [] { return v.D / 2.0 * v.q0; });
+        v.q0 = std::cos(radians(v.step2.angle(v.k)));
+        line_zero_at_90(out, "所求的b(", v.step2.angle(v.k), v.bk, [] { return v.D / 2.0 * v.q0; });
     });
-    v.step1 = 360.0 / v.n1;
+    v.step1 = DivisionStep(360.0, v.n1);
     table(out, stored(v.n1 / 4.0), 0, [&] {
-        v.q0 = std::cos(radians(v.step1 * v.k));
-        v.q1 = std::cos(radians(v.step1 * (v.k + 1.0)));
+        v.q0 = std::cos(radians(v.step1.angle(v.k)));
+        v.q1 = std::cos(radians(v.step1.angle(v.k + 1.0)));
         v.ck = v.d / v.D * slant() * (v.q0 - v.q1);
         out.add_series("所求的c(", v.k + 1.0, ")=", v.ck);
     });
-    v.step1 = 360.0 / v.n1;
+    v.step1 = DivisionStep(360.0, v.n1);
     table(out, two_steps(v.n1 / 4.0), 0, [&] {
-        v.q0 = std::sin(radians(v.step1 * v.k));
+        v.q0 = std::sin(radians(v.step1.angle(v.k)));
         v.dk = v.d / 2.0 * v.q0;
         out.add_series("所求的d(", v.k, ")=", v.dk);
     });
@@ -397,14 +397,14 @@ void compute_square_pipe_orthogonal_cone(const BoxTexts& boxes, ResultList& out)
     // side's middle), its height on the cone above B and its distance along
     // the cone's generator from the base.
     const auto divisions = [] {
-        const double angle = radians(v.step * v.k);
+        const double angle = radians(v.step.angle(v.k));
         v.rk = v.A / (std::cos(angle) * 2.0);
         v.l = v.rk * std::sin(angle);
         v.ak = v.H1 - v.B - v.H1 * v.l / (v.R * std::sin(angle));
         v.f = (v.ak + v.B) * v.R0 / v.H1;
     };
     const auto list = [&](double count, double first, std::string_view open, Single& value) {
-        v.step = 360.0 / (v.n * 8.0);
+        v.step = DivisionStep(360.0, v.n * 8.0);
         table(out, count, first, [&] {
             divisions();
             out.add_series(open, v.k, ")=", value);
@@ -483,7 +483,7 @@ void compute_round_pipe_orthogonal_square_column_tee(const BoxTexts& boxes, Resu
     v.n = boxes.number("编辑框54");
 
     const auto quarter = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         table(out, one_step(v.n / 4.0), 0, body);
     };
 
@@ -501,16 +501,16 @@ void compute_round_pipe_orthogonal_square_column_tee(const BoxTexts& boxes, Resu
     // column's faces fall at 45 degrees from its top edge, so by the
     // generator's distance r·sin from the plane of that edge.
     quarter([&] {
-        v.f = v.r * std::sin(radians(v.step * v.k));
+        v.f = v.r * std::sin(radians(v.step.angle(v.k)));
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
     quarter([&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.bk = v.r * std::cos(radians(angle));
         division_line(out, "所求的b(", ascii, cosine_vanishes(angle), v.bk);
     });
     quarter([&] {
-        v.ck = v.r * std::sin(radians(v.step * v.k)) * 1.414;
+        v.ck = v.r * std::sin(radians(v.step.angle(v.k))) * 1.414;
         out.add_series("所求的c(", v.k, ")=", v.ck);
     });
 }
@@ -526,7 +526,7 @@ void compute_round_pipe_oblique_square_column_tee(const BoxTexts& boxes, ResultL
     v.L = boxes.number("编辑框97");
 
     const auto half = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         table(out, one_step(v.n / 2.0), 0, body);
     };
 
@@ -542,14 +542,14 @@ void compute_round_pipe_oblique_square_column_tee(const BoxTexts& boxes, ResultL
     v.l = v.L1 - v.L - v.H / v.T - v.R * v.S + (v.H - v.W * 0.707 - v.R * v.C) / v.T;
     out.add("所求的l＝", v.l);
     half([&] {
-        const double angle = radians(v.step * v.k);
+        const double angle = radians(v.step.angle(v.k));
         v.f = (v.H - v.W * 0.707 - v.R * std::cos(angle) * std::cos(radians(v.theta)) + v.R * std::sin(angle))
               / std::sin(radians(v.theta));
         out.add_series("所求的f(", v.k, "）＝", v.f);
     });
     face_table(out, "所求的a(", full_width);
     half([&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.bk = v.L1 - v.L - v.l - v.R * std::cos(radians(angle)) / std::sin(radians(v.theta))
                - (v.W * 0.707 - v.R * std::sin(radians(angle))) / std::tan(radians(v.theta));
         division_line(out, "所求的b(", full_width, is_angle(angle, 0), v.bk);
@@ -568,7 +568,7 @@ void compute_inverted_square_pyramid_orthogonal_cylinder_tee(const BoxTexts& box
 
     // From the table of c on, the step is the division of phi in degrees.
     const auto half = [&](auto&& body) {
-        v.step = v.phi * 180.0 / pi / v.n;
+        v.step = DivisionStep::computed(v.phi * 180.0 / pi / v.n);
         table(out, one_step(v.n / 2.0), 0, body);
     };
 
@@ -582,24 +582,24 @@ void compute_inverted_square_pyramid_orthogonal_cylinder_tee(const BoxTexts& box
     out.add("所求的β2＝", degrees(v.beta2));
     v.phi = (v.beta2 / 2.0 + arcsin_or_zero((v.H - v.H1) / v.R * std::sin(v.beta2 / 2.0))) * 2.0;
     out.add("所求的φ＝", degrees(v.phi));
-    v.step = v.phi / v.n;
+    v.step = DivisionStep::computed(v.phi / v.n);
     table(out, one_step(v.n / 2.0), 0, [&] {
-        v.bk = v.R * v.step * v.k * pi / 180.0;
+        v.bk = v.R * v.step.stored() * v.k * pi / 180.0;
         out.add_series("所求的b(", v.k, "）＝", degrees(v.bk));
     });
     half([&] {
-        v.ck = v.R * std::sin(radians(v.step * v.k));
+        v.ck = v.R * std::sin(radians(v.step.angle(v.k)));
         out.add_series("所求的c(", v.k, "）＝", v.ck);
     });
     v.L3 = (v.H - v.H1 + v.R * std::cos(v.phi / 2.0)) * std::tan(v.beta1 / 2.0) * 2.0;
     out.add("所求的L3＝", v.L3);
     half([&] {
-        v.ak = (v.H - v.H1 + v.R * std::cos(radians(v.step * v.k))) * std::tan(v.beta1 / 2.0) - v.L3 / 2.0;
+        v.ak = (v.H - v.H1 + v.R * std::cos(radians(v.step.angle(v.k)))) * std::tan(v.beta1 / 2.0) - v.L3 / 2.0;
         // The two values that count as zero here are kept as the workshop formula writes them.
         division_line(out, "所求的a(", full_width, close_to(v.ak, 7.98683e-07) || close_to(v.ak, 1.44123e-06), v.ak);
     });
     half([&] {
-        v.dk = v.R * (1.0 - std::cos(radians(v.step * v.k))) / std::cos(v.beta1 / 2.0);
+        v.dk = v.R * (1.0 - std::cos(radians(v.step.angle(v.k)))) / std::cos(v.beta1 / 2.0);
         out.add_series("所求的d(", v.k, "）＝", v.dk);
     });
     v.r1 = std::sqrt(v.L * v.L + v.W * v.W + v.H * v.H * 4.0) * 0.5;
@@ -618,7 +618,7 @@ void compute_cylinder_orthogonal_square_pyramid(const BoxTexts& boxes, ResultLis
     v.beta_deg = boxes.number("编辑框72");
 
     const auto eighth = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         table(out, one_step(v.n / 8.0), 0, body);
     };
     const double beta = radians(v.beta_deg);
@@ -636,7 +636,7 @@ void compute_cylinder_orthogonal_square_pyramid(const BoxTexts& boxes, ResultLis
     v.H1 = v.H - v.h + v.R * std::tan(beta) * 0.707;
     out.add("所求的H1＝", v.H1);
     eighth([&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.f = v.H - v.h + v.R * std::tan(beta) * std::cos(radians(angle)) - v.H1;
         division_line(out, "所求的f(", ascii, cosine_vanishes(angle), v.f);
     });
@@ -645,13 +645,13 @@ void compute_cylinder_orthogonal_square_pyramid(const BoxTexts& boxes, ResultLis
     v.H3 = v.H2 * (v.R - v.t * std::sin(beta)) * 2.0 / v.L;
     out.add("所求的H3＝", v.H3);
     eighth([&] {
-        v.ak = v.R * std::sin(radians(v.step * v.k));
+        v.ak = v.R * std::sin(radians(v.step.angle(v.k)));
         out.add_series("所求的a(", v.k, ")=", v.ak);
     });
     // How far down the face's fall line division k's hole point lies from the
     // centre-line point: its run across the base, R·(1 - cos), over cos β.
     eighth([&] {
-        v.bk = v.R / std::cos(beta) * (1.0 - std::cos(radians(v.step * v.k)));
+        v.bk = v.R / std::cos(beta) * (1.0 - std::cos(radians(v.step.angle(v.k))));
         out.add_series("所求的b(", v.k, ")=", v.bk);
     });
 }
@@ -668,18 +668,18 @@ void compute_cylinder_level_square_pyramid(const BoxTexts& boxes, ResultList& ou
     pipe_circle(out);
     v.R0 = std::sqrt(v.W * v.W * 0.5 + v.H * v.H);
     out.add("所求的R0＝", v.R0);
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, one_step(v.n / 2.0), 0, [&] {
-        const double angle = radians(v.step * v.k);
+        const double angle = radians(v.step.angle(v.k));
         v.f = v.W * 0.707 / v.H * (v.H - v.H1 - v.R * std::cos(angle)) - v.R * std::sin(angle);
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
     face_table(out, "所求的b(", ascii);
     v.a0 = v.R0 * (v.H - v.H1 - v.R) / v.H;
     out.add("所求的a(0)=", v.a0);
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     table(out, stored(v.n / 2.0), 0, [&] {
-        v.ak = v.R0 * v.R / v.H * (std::cos(radians(v.step * v.k)) - std::cos(radians(v.step * (v.k + 1.0))));
+        v.ak = v.R0 * v.R / v.H * (std::cos(radians(v.step.angle(v.k))) - std::cos(radians(v.step.angle(v.k + 1.0))));
         out.add_series("所求的a(", v.k + 1.0, ")=", v.ak);
     });
 }
@@ -694,11 +694,11 @@ void compute_cylinder_offset_square_pyramid(const BoxTexts& boxes, ResultList& o
     v.H = boxes.number("编辑框84");  // not needed by the development
 
     const auto half = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         table(out, one_step(v.n / 2.0), 0, body);
     };
     const auto height = [] {
-        const double angle = radians(v.step * v.k);
+        const double angle = radians(v.step.angle(v.k));
         v.f = v.H1 * (v.W * 0.707 - v.L + v.R * (std::cos(angle) - std::sin(angle))) / (v.W * 0.707);
     };
 
@@ -728,7 +728,7 @@ void compute_cylinder_oblique_square_pyramid(const BoxTexts& boxes, ResultList& 
     v.n = boxes.number("编辑框99");
 
     const auto quarter = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         table(out, one_step(v.n / 4.0), 0, body);
     };
     const double beta = radians(v.beta_deg);
@@ -745,7 +745,7 @@ void compute_cylinder_oblique_square_pyramid(const BoxTexts& boxes, ResultList& 
     v.m = v.E / v.n;
     out.add("所求的m＝", v.m);
     quarter([&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.f = v.R * std::cos(radians(angle)) * std::tan(radians(v.phi));
         division_line(out, "所求的f(", ascii, cosine_vanishes(angle), v.f);
     });
@@ -758,11 +758,11 @@ void compute_cylinder_oblique_square_pyramid(const BoxTexts& boxes, ResultList& 
     v.h2 = (v.L1 * std::sin(beta) + v.H2) / std::sin(v.theta);
     out.add("所求的h2＝", v.h2);
     quarter([&] {
-        v.ak = v.R * std::sin(radians(v.step * v.k));
+        v.ak = v.R * std::sin(radians(v.step.angle(v.k)));
         out.add_series("所求的a(", v.k, ")=", v.ak);
     });
     quarter([&] {
-        const double angle = v.step * v.k;
+        const double angle = v.step.angle(v.k);
         v.bk = v.R * std::cos(radians(angle)) / std::cos(radians(v.phi));
         division_line(out, "所求的b(", ascii, cosine_vanishes(angle), v.bk);
     });

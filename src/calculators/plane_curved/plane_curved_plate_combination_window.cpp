@@ -20,7 +20,7 @@ namespace {
 struct Variables {
     Single L, t, H, r, R, R1, N, a, b, c, d, E, m;
     Single R_out, a0, b0, a1, b1, g, a2, b2, L1, L2, W, H1, H2, H3;
-    Single step;   // degrees between neighbouring divisions of the arch's half circle
+    DivisionStep step;   // degrees between neighbouring divisions of the arch's half circle
     Single count;  // the table's pass count before truncation
     Single k;      // division index of the table
     Single f;      // the table's offset
@@ -47,12 +47,12 @@ void developed_arch(ResultList& out, double radius)
 // The table of offsets at the equal divisions of the arch's half circle, over
 // `span` degrees (90: the quarter, 180: the whole half circle). `division`
 // gets the angle of division k in degrees, sets f and says whether the pass
-// writes a line. The count is stored twice, so for some N it falls just short.
+// writes a line. The count is stored twice.
 template <class Division>
 void arch_table(ResultList& out, double span, Division&& division)
 {
-    v.step = 180.0 / v.N;
-    v.count = span / v.step;
+    v.step = DivisionStep(180.0, v.N);
+    v.count = v.step.steps_in(span);
     v.count = v.count + 1.0;
     division_table(out, v.step, v.k, v.count, [&](double theta) {
         if (division(theta))
@@ -60,7 +60,7 @@ void arch_table(ResultList& out, double span, Division&& division)
     });
 }
 
-// Whether a quarter table writes the divisions that a float step carries past 90 degrees.
+// Whether a quarter table writes a division that lies past 90 degrees.
 enum class Past90 { Shown, Skipped };
 
 // Offsets over the arch's quarter: rho·cos(theta)·slope, 0 at 90 degrees (an

@@ -9,6 +9,7 @@
 #include "core/angles.h"
 #include "core/arc_guard.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -61,14 +62,12 @@ std::optional<Arc> arc_of(double theta)
 // The generator lengths of the equal-diameter elbows and tees over n
 // divisions of the circle; only the half up to 180 degrees writes lines.
 // `value` stores f for the division's arc. Pages with a zero form write
-// ")＝0" at 90 degrees instead of computing it. The angle is (360/n)·k kept
-// as a float, never a stored step times k, so this loop is not division_table.
+// ")＝0" at 90 degrees instead of computing it. The angle is kept as a float.
 template <class Value>
 void generator_table(ResultList& out, double n, bool zero_form_at_right, Value value)
 {
-    v.k = 0;
-    run_table(out, n, [&] {
-        v.position_angle = (360.0 / n) * v.k;
+    division_table(out, DivisionStep(360.0, n), v.k, n, [&](double angle) {
+        v.position_angle = angle;
         if (const auto arc = arc_of(v.position_angle)) {
             if (*arc == Arc::right && zero_form_at_right) {
                 out.add_fixed(f_open, v.k, ")＝0");
@@ -77,7 +76,6 @@ void generator_table(ResultList& out, double n, bool zero_form_at_right, Value v
                 out.add_series(f_open, v.k, f_close, v.f);
             }
         }
-        v.k = v.k + 1;
     });
 }
 
@@ -278,9 +276,9 @@ void compute_reducing_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultList&
     // Both tables run up to the quarter circle. Their cases are tested one
     // by one, so an angle that is no number (n = 0) writes every case it meets.
     const double quarter = v.division_count / 4.0 + 1.0;
-    v.k = 0;
-    run_table(out, quarter, [&] {
-        v.position_angle = (360.0 / v.division_count) * v.k;
+    const DivisionStep step(360.0, v.division_count);
+    division_table(out, step, v.k, quarter, [&](double angle) {
+        v.position_angle = angle;
         const double theta = v.position_angle;
         if (is_angle(theta, 0)) {
             v.f = v.D / 2.0;
@@ -295,12 +293,10 @@ void compute_reducing_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultList&
             v.f = std::sqrt(((v.D / 2.0) * v.D) / 2.0 - r * r);
             out.add_series(f_open, v.k, f_close, v.f);
         }
-        v.k = v.k + 1;
     });
 
-    v.k = 0;
-    run_table(out, quarter, [&] {
-        v.position_angle = (360.0 / v.division_count) * v.k;
+    division_table(out, step, v.k, quarter, [&](double angle) {
+        v.position_angle = angle;
         const double theta = v.position_angle;
         v.c = std::cos(radians(theta));
         if (is_angle(theta, 90)) {
@@ -312,7 +308,6 @@ void compute_reducing_orthogonal_cylinder_tee(const BoxTexts& boxes, ResultList&
         v.Y = arcsin_or_zero((v.d / v.D) * std::sin(radians(theta)));
         v.Y_arc = (v.Y * v.D) / 2.0;
         out.add_series("所求大圆柱Y(", v.k, f_close, v.Y_arc);
-        v.k = v.k + 1;
     });
 }
 
@@ -334,17 +329,15 @@ void compute_reducing_oblique_cylinder_tee(const BoxTexts& boxes, ResultList& ou
 
     // Both tables go round the whole circle.
     const double n = v.whole_division_count;
-    v.k = 0;
-    run_table(out, n, [&] {
-        v.position_angle = (360.0 / n) * v.k;
+    const DivisionStep step(360.0, n);
+    division_table(out, step, v.k, n, [&](double angle) {
+        v.position_angle = angle;
         oblique_generator();
         out.add_series(f_open, v.k, f_close, v.f);
-        v.k = v.k + 1;
     });
 
-    v.k = 0;
-    run_table(out, n, [&] {
-        v.position_angle = (360.0 / n) * v.k;
+    division_table(out, step, v.k, n, [&](double angle) {
+        v.position_angle = angle;
         const double theta = radians(v.position_angle);
         v.s = std::sin(theta);
         v.Y = arcsin_or_zero((v.r / v.R) * v.s);
@@ -353,7 +346,6 @@ void compute_reducing_oblique_cylinder_tee(const BoxTexts& boxes, ResultList& ou
         oblique_generator();
         v.X = (v.reference_length - v.f) * std::cos(b) + (v.r - v.r * std::cos(theta)) * std::sin(b);
         out.add_series("所求大圆X(", v.k, f_close, v.X);
-        v.k = v.k + 1;
     });
 
     out.add("所求展开长度为S1＝", (v.D - v.t) * pi);
@@ -362,7 +354,7 @@ void compute_reducing_oblique_cylinder_tee(const BoxTexts& boxes, ResultList& ou
 
 void compute_tapered_elbow(const BoxTexts& boxes, ResultList& out)
 {
-    Single i, j, step;  // the compute procedure's own
+    Single i, j;  // the compute procedure's own
     v.D = boxes.number("编辑框30");
     v.section_count = boxes.number("编辑框42");
     v.d = boxes.number("编辑框38");
@@ -421,20 +413,18 @@ void compute_tapered_elbow(const BoxTexts& boxes, ResultList& out)
 
     // Three tables over the half circle: the first section's generators, the
     // second's, and the last's.
-    step = 360.0 / v.division_count;
+    const DivisionStep step(360.0, v.division_count);
     const auto table = [&](int section, const std::string& open) {
-        j = 0.0;
-        run_table(out, v.division_count / 2.0 + 1.0, [&] {
+        division_table(out, step, j, v.division_count / 2.0 + 1.0, [&](double angle) {
             v.R1 = (v.H - v.l1) * std::cos(v.gamma);
             v.h1 = v.l1 + ((1.0 / cos_squared_beta()) * v.R1) * std::cos(v.gamma);
-            v.q = ((v.D / 2.0) * std::cos(((step * j) * pi) / 180.0)) * std::tan(radians(v.beta));
+            v.q = ((v.D / 2.0) * std::cos((angle * pi) / 180.0)) * std::tan(radians(v.beta));
             v.f1 = (v.L1 * (v.h1 - v.q)) / (v.H - v.q);
             if (section > 1)
                 v.f2 = (v.L1 * (v.h1 + v.q)) / (v.H + v.q) - v.f1;
             if (section > 2)
                 v.fN = (v.L1 - v.L) - (v.f1 + v.f2);
             out.add_series(open, j, ")=", section == 1 ? v.f1 : section == 2 ? v.f2 : v.fN);
-            j = j + 1.0;
         });
     };
     table(1, "所求f(1,");

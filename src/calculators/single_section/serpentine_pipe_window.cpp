@@ -18,7 +18,7 @@ namespace {
 struct Variables {
     Single D, n, L, H, W1, W2, H1, H2, R1, R2, L3;
     Single R, E, m, lAB, lBC, lCD, lAC, lBD, alpha, beta, L1, L2, f, l;
-    Single step;  // degrees between neighbouring divisions
+    DivisionStep step;  // degrees between neighbouring divisions
     Whole k;      // division index of a table
 };
 
@@ -38,12 +38,11 @@ void circle()
 // A table of trunc(n/4 + 1) divisions, up to the quarter circle: the value of
 // division k from its angle in radians, written as ")=0" where the angle is 90
 // or 270 degrees (an angle that is no number, as for n = 0, counts as both).
-// The angle is formed in double: as a float, 89.99999714 (n = 28) would round
-// to 90 and lose its small value.
+// The angle stays in double, formed from the exact step.
 template <class Value>
 void division_table(ResultList& out, std::string_view open, Single& value, Value of_radians)
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     sheet::division_table(out, v.step, v.k, v.n / 4.0 + 1.0, [&](double angle) {
         value = of_radians(radians(angle));
         if (is_angle(angle, 90) || is_angle(angle, 270))

@@ -18,7 +18,7 @@ struct Variables {
     Single D, d, t, H, H1, phi, beta, n, d1, d2, R, L, L1, two_a, two_b;
     Single r, r1, f, f_next, l, c, A, theta, D1, alpha, S, m, e;
     Single x, y, x_next, y_next, X, Y, u, V;
-    Single step;                // degrees between neighbouring divisions
+    DivisionStep step;                // degrees between neighbouring divisions
     Single cos_step, sin_step;  // one division's step along the ellipse
     Single k;                   // division index of a table
 };
@@ -35,7 +35,7 @@ bool sine_vanishes(double angle) { return is_angle(angle, 0) || is_angle(angle, 
 template <class Body>
 void division_table(ResultList& out, Single& k, double count, Body&& body)
 {
-    v.step = 360.0 / v.n;
+    v.step = DivisionStep(360.0, v.n);
     sheet::division_table(out, v.step, k, count, body);
 }
 
@@ -90,7 +90,7 @@ void compute_oblique_cut_cylinder(const BoxTexts& boxes, ResultList& out)
     out.add("所求的r=", v.r);
     out.add("所求的r1=", v.r1);
     division_table(out, v.n / 2.0 + 1.0, [&] {
-        const double a = v.step * v.k;
+        const double a = v.step.angle(v.k);
         if (at_least(a, -angle_tolerance) && less(a - 90.0, -angle_tolerance)) {
             v.f = v.r * std::cos(radians(a));
             out.add_series("所求的f(", v.k, ")=", v.f);
@@ -115,15 +115,15 @@ void compute_oblique_cut_elliptic_cylinder(const BoxTexts& boxes, ResultList& ou
     // The index and the running length of a quarter ellipse are the compute procedure's own.
     Single k, quarter_length;
     division_table(out, k, v.n / 4.0, [&] {
-        v.cos_step = std::cos(radians((k + 1.0) * v.step)) - std::cos(radians(k * v.step));
-        v.sin_step = std::sin(radians((k + 1.0) * v.step)) - std::sin(radians(k * v.step));
+        v.cos_step = std::cos(radians(v.step.angle(k + 1.0))) - std::cos(radians(v.step.angle(k)));
+        v.sin_step = std::sin(radians(v.step.angle(k + 1.0))) - std::sin(radians(v.step.angle(k)));
         v.l = std::sqrt(sq(v.d1 / 2.0) * sq(v.cos_step) + sq(v.d2 / 2.0) * sq(v.sin_step));
         out.add_series("所求的l(", k, ")=", v.l);
         quarter_length = quarter_length + v.l;
     });
     out.add("所求的L=", quarter_length * 4.0);
     division_table(out, k, v.n / 4.0 + 1.0, [&] {
-        const double a = v.step * k;
+        const double a = v.step.angle(k);
         v.c = std::cos(radians(a));
         v.f = ((v.d1 / 2.0) * v.c) / std::tan(radians(v.phi));
         division_line(out, "所求的f(", k, cosine_vanishes(a), v.f);
@@ -142,7 +142,7 @@ void compute_parallel_round_mouth_elliptic_cylinder_connector(const BoxTexts& bo
         return (v.D / 2.0) * (1.0 - std::cos(radians(angle))) * std::cos(radians(v.phi));
     };
     division_table(out, v.n / 2.0 + 1.0, [&] {
-        v.f = offset(v.step * v.k);
+        v.f = offset(v.step.angle(v.k));
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
     v.A = (v.D * pi) / v.n;
@@ -150,8 +150,8 @@ void compute_parallel_round_mouth_elliptic_cylinder_connector(const BoxTexts& bo
     out.add("所求的A=", v.A);
     out.add("所求的L=", v.L);
     division_table(out, v.n / 2.0, [&] {
-        v.f = offset(v.step * v.k);
-        v.f_next = offset(v.step * (v.k + 1.0));
+        v.f = offset(v.step.angle(v.k));
+        v.f_next = offset(v.step.angle(v.k + 1.0));
         v.l = std::sqrt(sq(v.A) - sq(v.f_next - v.f));
         out.add_series("所求的l(", v.k + 1.0, ")=", v.l);
     });
@@ -203,11 +203,11 @@ void compute_oblique_cut_right_cone(const BoxTexts& boxes, ResultList& out)
     out.add("所求的θ=", degrees(v.theta));
     out.add("所求的e=", v.e);
     division_table(out, v.n / 2.0 + 1.0, [&] {
-        v.phi = std::fabs(std::atan(v.H1 / (v.R * std::cos(radians(v.step * v.k)))));
+        v.phi = std::fabs(std::atan(v.H1 / (v.R * std::cos(radians(v.step.angle(v.k))))));
         out.add_series("所求的φ(", v.k, ")=", degrees(v.phi));
     });
     division_table(out, v.n / 2.0 + 1.0, [&] {
-        const double p = v.R * std::cos(radians(v.step * v.k)) * std::tan(radians(v.beta));
+        const double p = v.R * std::cos(radians(v.step.angle(v.k))) * std::tan(radians(v.beta));
         v.f = (v.L * (v.H - p)) / (v.H1 - p);
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
@@ -224,25 +224,25 @@ void compute_right_elliptic_cone(const BoxTexts& boxes, ResultList& out)
     const auto x_at = [](double angle) { return (v.two_a / 2.0) * std::cos(radians(angle)); };
     const auto y_at = [](double angle) { return (v.two_b / 2.0) * std::sin(radians(angle)); };
     division_table(out, v.n / 4.0 + 1.0, [&] {
-        const double a = v.step * v.k;
+        const double a = v.step.angle(v.k);
         v.x = x_at(a);
         division_line(out, "所求的x(", v.k, cosine_vanishes(a), v.x);
     });
     division_table(out, v.n / 4.0 + 1.0, [&] {
-        v.y = y_at(v.step * v.k);
+        v.y = y_at(v.step.angle(v.k));
         out.add_series("所求的y(", v.k, ")=", v.y);
     });
     division_table(out, v.n / 4.0 + 1.0, [&] {
-        v.x = x_at(v.step * v.k);
-        v.y = y_at(v.step * v.k);
+        v.x = x_at(v.step.angle(v.k));
+        v.y = y_at(v.step.angle(v.k));
         v.f = std::sqrt(v.x * v.x + v.y * v.y + v.H * v.H);
         out.add_series("所求的f(", v.k, ")=", v.f);
     });
     division_table(out, v.n / 4.0, [&] {
-        v.x = x_at(v.step * v.k);
-        v.y = y_at(v.step * v.k);
-        v.x_next = x_at(v.step * (v.k + 1.0));
-        v.y_next = y_at(v.step * (v.k + 1.0));
+        v.x = x_at(v.step.angle(v.k));
+        v.y = y_at(v.step.angle(v.k));
+        v.x_next = x_at(v.step.angle(v.k + 1.0));
+        v.y_next = y_at(v.step.angle(v.k + 1.0));
         v.l = std::sqrt(sq(v.x_next - v.x) + sq(v.y_next - v.y));
         out.add_series("所求的l(", v.k + 1.0, ")=", v.l);
     });
@@ -268,7 +268,7 @@ void compute_parallel_round_mouth_oblique_elliptic_cone(const BoxTexts& boxes, R
     out.add("所求的A=", v.A);
 
     // Division k's point on the large mouth (X, Y) and on the small one (u, V).
-    const auto angle = [] { return v.step * v.k; };
+    const auto angle = [] { return v.step.angle(v.k); };
     const auto set_X = [&] { v.X = v.R * std::cos(radians(angle())); };
     const auto set_Y = [&] { v.Y = v.R * std::sin(radians(angle())); };
     const auto set_u = [&] { v.u = v.A + v.r * std::cos(radians(angle())); };

@@ -8,6 +8,7 @@
 
 #include "core/angles.h"
 #include "core/conventions.h"
+#include "core/division_table.h"
 #include "core/print_table.h"
 
 namespace sheet {
@@ -20,7 +21,7 @@ struct Variables {
     Single R, D, D1, D2, H, H1, L1, L2, n, n1, n2;
     Single m, beta, beta1, beta2, r, f, l, s, w, alpha, a, d, b, c, p, q, h, E, E1, E2, S;
     Single a_k;   // the strip width a(k) at a division of the cone helicoid
-    Single step;  // degrees between neighbouring divisions
+    DivisionStep step;  // degrees between neighbouring divisions
     Single k;     // division index of the tables of pages 0, 1, 2 and 4
     // The one whole-number variable: the line count of the gore table, the
     // whole-number twin j of k on the cone helicoid, the index of the
@@ -103,16 +104,14 @@ void compute_hemispherical_head(const BoxTexts& boxes, ResultList& out)
     out.add("所求的m=", v.m);
     v.beta = 360.0 / v.n1;
     out.add("所求的角度β=", v.beta);
-    v.step = 180.0 / v.n;
+    v.step = DivisionStep(180.0, v.n);
     // A count of no finite number gives no line, as for every table; a finite
     // one past the integer's range saturates and the table bound cuts it.
     const double lines = v.n / 2.0 + 1.0;
     table_count = std::isinf(lines) ? 0.0 : lines;
-    v.k = 0.0;
-    run_table(out, table_count, [&] {
-        v.f = v.R * std::sin((v.step * v.k * pi) / 180.0) * std::tan((v.beta * pi) / 360.0);
+    division_table(out, v.step, v.k, table_count, [&](double angle) {
+        v.f = v.R * std::sin((angle * pi) / 180.0) * std::tan((v.beta * pi) / 360.0);
         out.add_series("所求的f", v.k, "=", v.f);
-        v.k = v.k + 1.0;
     });
 }
 
@@ -156,12 +155,10 @@ void compute_flat_top_toroidal_head(const BoxTexts& boxes, ResultList& out)
     out.add("所求的m=", v.m);
     v.beta = 360.0 / v.n1;
     out.add("所求的β=", v.beta);
-    v.step = 90.0 / v.n;
-    v.k = 0.0;
-    run_table(out, v.n + 1.0, [&] {
-        v.f = (v.beta * (v.D1 / 2.0 + v.R * std::sin((v.step * v.k * pi) / 180.0)) * pi) / 360.0;
+    v.step = DivisionStep(90.0, v.n);
+    division_table(out, v.step, v.k, v.n + 1.0, [&](double angle) {
+        v.f = (v.beta * (v.D1 / 2.0 + v.R * std::sin((angle * pi) / 180.0)) * pi) / 360.0;
         out.add_series("所求的f", v.k, "=", v.f);
-        v.k = v.k + 1.0;
     });
 }
 

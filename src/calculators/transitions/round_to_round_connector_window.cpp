@@ -23,7 +23,7 @@ struct Variables {
     Single D, d, R, r, L, L1, H, H1, E, A, A1, B, W, W1, beta, n, N1;
     Single m, m1, h, R0, R1, e, a, b, c, dd, value;
     Single beta1, beta2, phi, delta;
-    Single step;              // degrees of one division
+    DivisionStep step;              // degrees of one division
     Single count;             // the pass count of a table, before truncation
     Single k;                 // division index of a table
     Single lambda;            // the angle of division k, in radians
@@ -74,10 +74,10 @@ void run_divisions(ResultList& out, Body&& body)
 enum class Visit { Points, Chords };
 
 template <class Body>
-void division_table(ResultList& out, double step, double span, Visit visit, Body&& body)
+void division_table(ResultList& out, const DivisionStep& step, double span, Visit visit, Body&& body)
 {
     v.step = step;
-    v.count = span / v.step;
+    v.count = v.step.steps_in(span);
     if (visit == Visit::Points)
         v.count = v.count + 1.0;
     run_divisions(out, body);
@@ -164,14 +164,14 @@ void compute_oblong_top_round_bottom_connector(const BoxTexts& boxes, ResultList
     show(out, "所求的H1＝", v.H1, v.H * ((v.L + 2.0 * v.L1) - v.D) / ((v.L - v.D) + 2.0 * v.R));
     show(out, "所求的m＝", v.m, v.D * pi / v.n);
     show(out, "所求的h＝", v.h, std::sqrt(sq(v.D / 2.0 - v.R) + v.H * v.H));
-    division_table(out, 360.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Points, [&] {
         v.lambda = point_angle(v.k);
         point_line(
             out, "所求的a", v.a,
             std::sqrt((sq(v.L1 + v.L / 2.0 - (v.D / 2.0) * std::cos(v.lambda)) + sq((v.D / 2.0) * std::sin(v.lambda)))
                       + v.H1 * v.H1));
     });
-    division_table(out, 360.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Points, [&] {
         v.lambda = point_angle(v.k);
         point_line(out, "所求的b", v.b,
                    std::sqrt((sq(v.L1 - v.R * std::cos(v.lambda)) + sq(v.R * std::sin(v.lambda))) + sq(v.H1 - v.H)));
@@ -193,12 +193,12 @@ void compute_round_top_oblong_bottom_connector(const BoxTexts& boxes, ResultList
     show(out, "所求的R0＝", v.R0, std::sqrt(v.R * v.R + v.H1 * v.H1));
     show(out, "所求的R1＝", v.R1, std::sqrt(v.r * v.r + sq(v.H1 - v.H)));
     show(out, "所求的h＝", v.h, v.R0 - v.R1);
-    division_table(out, 180.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(180.0, v.n), 90.0, Visit::Points, [&] {
         v.lambda = point_angle(v.k);
         point_line(out, "所求的a", v.a,
                    std::sqrt((sq(v.L1 + v.L + v.R * std::cos(v.lambda)) + sq(v.R * std::sin(v.lambda))) + v.H1 * v.H1));
     });
-    division_table(out, 180.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(180.0, v.n), 90.0, Visit::Points, [&] {
         v.lambda = point_angle(v.k);
         point_line(out, "所求的b", v.b,
                    std::sqrt((sq(v.L1 + v.r * std::cos(v.lambda)) + sq(v.r * std::sin(v.lambda))) + sq(v.H1 - v.H)));
@@ -216,7 +216,7 @@ void compute_oblong_top_round_bottom_eccentric_connector(const BoxTexts& boxes, 
     show(out, "所求的m＝", v.m, v.R * pi / v.n);
     oblong_side_triangle(out);
     // The chords cover the whole half circle: n of them, however n divides 90.
-    v.step = 180.0 / v.n;
+    v.step = DivisionStep(180.0, v.n);
     v.count = v.n;
     run_divisions(out, [&] {
         chord_line(out, "所求的b", v.b, oblong_chord());
@@ -233,11 +233,11 @@ void compute_oblong_top_oblong_bottom_turned_connector(const BoxTexts& boxes, Re
 
     show(out, "所求的m＝", v.m, v.R * pi / v.n);
     oblong_side_triangle(out);
-    division_table(out, 180.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(180.0, v.n), 90.0, Visit::Chords, [&] {
         chord_line(out, "所求的b", v.b, oblong_chord());
     });
     show(out, "所求的c＝", v.c, std::sqrt((sq(v.L + v.E) + sq(v.L / 2.0)) + v.H * v.H));
-    division_table(out, 180.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(180.0, v.n), 90.0, Visit::Chords, [&] {
         store_chord_ends();
         chord_line(
             out, "所求的d", v.dd,
@@ -255,15 +255,15 @@ void compute_round_top_elliptic_bottom_connector(const BoxTexts& boxes, ResultLi
 
     show(out, "所求的m＝", v.m, v.D * pi / v.n);
     show(out, "所求的R＝", v.R, v.D / 2.0);
-    division_table(out, 360.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Chords, [&] {
         store_chord_ends();
         chord_line(out, "所求的m", v.value, std::sqrt(sq(v.sk1 - v.sk) * v.A * v.A + sq(v.ck1 - v.ck) * v.B * v.B));
     });
-    division_table(out, 360.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Points, [&] {
         store_point();
         point_line(out, "所求的a", v.a, std::sqrt((sq(v.sk) * sq(v.A - v.R) + sq(v.ck) * sq(v.B - v.R)) + v.H * v.H));
     });
-    division_table(out, 360.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Chords, [&] {
         store_chord_ends();
         chord_line(out, "所求的b", v.b,
                    std::sqrt((sq(v.A * v.sk1 - v.R * v.sk) + sq(v.B * v.ck1 - v.R * v.ck)) + v.H * v.H));
@@ -283,12 +283,12 @@ void compute_round_side_mouth_round_bottom_connector(const BoxTexts& boxes, Resu
     show(out, "所求的r＝", v.r, v.d / 2.0);
     show(out, "所求的m＝", v.m, v.d * pi / v.n);
     show(out, "所求的m1＝", v.m1, v.D * pi / v.N1);
-    division_table(out, 360.0 / v.n, 180.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 180.0, Visit::Points, [&] {
         store_point();
         point_line(out, "所求的a", v.a,
                    std::sqrt((sq(v.L - v.R * v.ck) + sq(v.H - v.r * v.ck)) + sq((v.R - v.r) * v.sk)));
     });
-    division_table(out, 360.0 / v.N1, 180.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.N1), 180.0, Visit::Chords, [&] {
         store_chord_ends();
         chord_line(out, "所求的b", v.b,
                    std::sqrt((sq(v.L - v.R * v.ck1) + sq(v.H - v.r * v.ck)) + sq(v.R * v.sk1 - v.r * v.sk)));
@@ -311,14 +311,14 @@ void compute_round_oblique_top_round_bottom_connector(const BoxTexts& boxes, Res
     show(out, "所求的e＝", v.e, v.L - v.L1 * std::cos(radians(v.beta)));
     show(out, "所求的m1＝", v.m1, v.R * two_pi / v.n);
     show(out, "所求的m＝", v.m, v.r * two_pi / v.n);
-    division_table(out, 360.0 / v.n, 180.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 180.0, Visit::Points, [&] {
         store_beta();
         store_point();
         point_line(out, "所求的a", v.a,
                    std::sqrt((sq(v.e + v.r * v.ck * v.cb - v.R * v.ck) + sq(v.R * v.sk - v.r * v.sk))
                              + sq((v.L1 - v.r * v.ck) * v.sb)));
     });
-    division_table(out, 360.0 / v.n, 180.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 180.0, Visit::Chords, [&] {
         store_beta();
         store_chord_ends();
         chord_line(out, "所求的b", v.b,
@@ -338,17 +338,17 @@ void compute_round_top_oblique_elliptic_bottom_connector(const BoxTexts& boxes, 
     show(out, "所求的R＝", v.R, v.D / 2.0);
     show(out, "所求的r＝", v.r, v.d / 2.0);
     show(out, "所求的m＝", v.m, v.d * pi / v.n);
-    division_table(out, 360.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 90.0, Visit::Chords, [&] {
         v.cb = std::cos(radians(v.beta));
         store_chord_ends();
         chord_line(out, "所求的m", v.value, v.R * std::sqrt(sq((v.ck1 - v.ck) / v.cb) + sq(v.sk1 - v.sk)));
     });
-    division_table(out, 360.0 / v.n, 180.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 180.0, Visit::Points, [&] {
         v.tb = std::tan(radians(v.beta));
         store_point();
         point_line(out, "所求的a", v.a, std::sqrt(sq(v.R - v.r) + sq(v.H - v.R * v.ck * v.tb)));
     });
-    division_table(out, 360.0 / v.n, 180.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(360.0, v.n), 180.0, Visit::Chords, [&] {
         v.tb = std::tan(radians(v.beta));
         store_chord_ends();
         chord_line(
@@ -374,7 +374,7 @@ void compute_round_top_rounded_square_bottom_connector(const BoxTexts& boxes, Re
     show(out, "所求的B＝", v.B, v.L - 2.0 * v.r);
     // Both tables run over an eighth of the circle, counted by whole eighths of N.
     const auto eighth_table = [&](auto&& body) {
-        v.step = 360.0 / v.n;
+        v.step = DivisionStep(360.0, v.n);
         v.count = std::trunc(v.n / 8.0);
         v.count = v.count + 1.0;
         run_divisions(out, body);
@@ -416,14 +416,14 @@ void compute_round_top_saddle_bottom_connector(const BoxTexts& boxes, ResultList
         v.c_delta = std::cos(v.delta * v.k);
     };
     v.delta = (half_pi - v.phi) / v.n;
-    division_table(out, 90.0 / v.n, 90.0, Visit::Points, [&] {
+    division_table(out, DivisionStep(90.0, v.n), 90.0, Visit::Points, [&] {
         store_saddle_point();
         store_point();
         point_line(out, "所求的a", v.a,
                    std::sqrt((sq(v.r * v.s_delta - v.R * v.sk) + sq(v.W1 - v.R * v.ck)) + sq(v.H - v.r * v.c_delta)));
     });
     v.delta = (half_pi - v.phi) / v.n;
-    division_table(out, 90.0 / v.n, 90.0, Visit::Chords, [&] {
+    division_table(out, DivisionStep(90.0, v.n), 90.0, Visit::Chords, [&] {
         store_saddle_point();
         store_next_point();
         chord_line(out, "所求的b", v.b,

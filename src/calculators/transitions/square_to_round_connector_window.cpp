@@ -23,7 +23,8 @@ struct Variables {
     Single D, L, W, H, t, e, f, L1, L2, H1, H2, beta, n, R, leg_spacing;
     Single m, h, h1, d, l, l2, a, b, c, theta1, theta2, theta, alpha_i, s, psi, E, fs, m1, s1, lR, lA0, as, bs;
     Single ratio_square;  // the squared cross-slope of a crotch line, kept before its length
-    Single step;          // degrees between division points; a table line's angle (radians) meanwhile
+    DivisionStep step;    // degrees between division points
+    Single point_angle;   // a table line's angle in radians, stored
     Single table_count;   // a table's pass count, before truncation
     Single k;             // division index of a table
 };
@@ -39,7 +40,7 @@ public:
     // Step and index only; the page sets the pass count.
     DivisionTables(ResultList& out, double span) : out_(out), span_(span)
     {
-        v.step = span_ / v.n;
+        v.step = DivisionStep(span_, v.n);
         v.k = 0.0;
     }
 
@@ -48,7 +49,7 @@ public:
     static DivisionTables quarter(ResultList& out, double span, bool with_quarter_point = true)
     {
         DivisionTables tables(out, span);
-        v.table_count = 90.0 / v.step;
+        v.table_count = v.step.steps_in(90.0);
         if (with_quarter_point)
             v.table_count = v.table_count + 1.0;
         return tables;
@@ -59,26 +60,22 @@ public:
     enum Start { next, step_back };
 
     // A table of trunc(table_count + extra) lines "open" k "=" value. Each
-    // pass keeps the point's angle in the step's variable, as a float, and
-    // the length is taken from that stored angle: rounded so, it keeps its
-    // own loop instead of division_table.
+    // pass keeps the point's angle in radians as a float, and the length is
+    // taken from that stored angle.
     template <class Length>
     void table(std::string_view open, Single& value, Length of_angle, Start start = next, double extra = 0.0)
     {
         if (start == step_back)
             v.k = v.k - 1.0;
-        run_table(out_, v.table_count + extra, [&] {
-            v.step = (v.step * v.k * pi) / 180.0;
-            value = of_angle(v.step);
+        division_table(out_, v.step, v.k, v.k, v.table_count + extra, [&](double angle) {
+            v.point_angle = (angle * pi) / 180.0;
+            value = of_angle(v.point_angle);
             out_.add_series(open, v.k, "=", value);
-            v.k = v.k + 1.0;
-            v.step = span_ / v.n;
         });
     }
 
-    // A table whose angle stays in double and the step in its variable; the
-    // value vanishes with the cosine, so at 90 and 270 degrees the line ends
-    // in "=0".
+    // A table whose angle stays in double; the value vanishes with the
+    // cosine, so at 90 and 270 degrees the line ends in "=0".
     template <class Length>
     void cosine_table(std::string_view open, Single& value, Length of_angle)
     {
@@ -88,7 +85,6 @@ public:
                 out_.add_fixed(open, v.k, "=0");
             else
                 out_.add_series(open, v.k, "=", value);
-            v.step = span_ / v.n;
         });
     }
 
