@@ -16,7 +16,7 @@ using namespace sheet;
 namespace {
 
 // The windows whose drawings are made; each drawing issue adds its groups.
-const std::vector<int> drawn_groups = {};
+const std::vector<int> drawn_groups = {13};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -49,6 +49,7 @@ const QHash<QString, QString>& caption_letters()
         {QStringLiteral("多少等分"), QStringLiteral("n")},
         {QStringLiteral("弯头节数"), QStringLiteral("N")},
         {QStringLiteral("小管材料厚度"), QStringLiteral("t′")},
+        {QStringLiteral("斜度"), QStringLiteral("i")},
     };
     return letters;
 }
@@ -62,22 +63,34 @@ QString label_letter(std::string_view label)
 }
 
 // The kinds of primitive that may carry a box's letter, read from its caption.
+// 角钢, 角（槽）钢 and 圆角 name a steel or a rounded corner, not an angle; a
+// caption ending in 数 before its letter counts something (bends, sides,
+// leads), marked on a leader at what it counts; δ is a plate thickness; a
+// caption that is only r or R (r1, R2 …) is a radius, or a length.
 QSet<QString> allowed_marks(std::string_view label, const QString& letter)
 {
-    const QString caption = qs(label);
-    static const QString angle_letters = QStringLiteral("φβαθλγδ");
-    if (caption.contains(u'角') || (letter.size() == 1 && angle_letters.contains(letter[0])))
+    const QString caption = qs(label)
+                                .remove(QStringLiteral("\r\n"))
+                                .trimmed()
+                                .remove(QStringLiteral("角（槽）钢"))
+                                .remove(QStringLiteral("角钢"))
+                                .remove(QStringLiteral("圆角"));
+    const QString words = caption.endsWith(letter) ? caption.chopped(letter.size()) : caption;
+    static const QString angle_letters = QStringLiteral("φβαθλγ");
+    if (caption.contains(u'厚') || letter.startsWith(u'δ') || (words.isEmpty() && letter == QStringLiteral("t")))
+        return {QStringLiteral("thickness")};
+    if (caption.contains(QStringLiteral("等分")))
+        return {QStringLiteral("divided_circle")};
+    if (words.endsWith(u'数') || caption.contains(QStringLiteral("斜度")))
+        return {QStringLiteral("leader")};
+    if (caption.contains(u'角') || (!letter.isEmpty() && angle_letters.contains(letter[0])))
         return {QStringLiteral("angle_dim")};
     if (caption.contains(QStringLiteral("直径")) || caption.contains(QStringLiteral("外径")))
         return {QStringLiteral("diameter_dim")};
     if (caption.contains(QStringLiteral("半径")))
         return {QStringLiteral("radius_dim")};
-    if (caption.contains(u'厚'))
-        return {QStringLiteral("thickness")};
-    if (caption.contains(QStringLiteral("等分")))
-        return {QStringLiteral("divided_circle")};
-    if (caption.contains(QStringLiteral("节数")))
-        return {QStringLiteral("leader")};
+    if (words.isEmpty() && (letter.startsWith(u'r') || letter.startsWith(u'R')))
+        return {QStringLiteral("radius_dim"), QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
     return {QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
 }
 

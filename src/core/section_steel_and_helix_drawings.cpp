@@ -1,0 +1,625 @@
+// The part drawings of the section steel window (frames and rings bent from
+// angle, channel and I-section steel) and of the helix window (screw conveyor
+// flights and wound helical pipes), one function per page, each drawn in
+// proportion from one set of dimensions written in it. These pages compute
+// nothing, so each letter stands where its label's words put it.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/part_drawing.h"
+
+namespace sheet {
+
+namespace {
+
+// ---- Steel sections -------------------------------------------------------
+// A section's outline in its own axes: u across the steel, v up, the back of
+// the web (or of the standing leg) on u = 0. Web and flanges share the mean
+// leg thickness t; the drawing does not need the rolled radii.
+
+// An angle: standing leg `up` high, lying leg `across` wide, heel at the origin.
+std::vector<Pt> angle_profile(double up, double across, double t)
+{
+    return {{0, 0}, {across, 0}, {across, t}, {t, t}, {t, up}, {0, up}};
+}
+
+// A channel: web `h` high on u = 0 ... t, flanges `b` wide towards +u.
+std::vector<Pt> channel_profile(double h, double b, double t)
+{
+    return {{0, 0}, {b, 0}, {b, t}, {t, t}, {t, h - t}, {b, h - t}, {b, h}, {0, h}};
+}
+
+// An I-section `h` high, flanges `b` wide and t thick, web tw thick, centred on u = b / 2.
+std::vector<Pt> i_profile(double h, double b, double t, double tw)
+{
+    const double w0 = (b - tw) / 2, w1 = (b + tw) / 2;
+    return {{0, 0}, {b, 0}, {b, t}, {w1, t}, {w1, h - t}, {b, h - t}, {b, h},
+            {0, h}, {0, h - t}, {w0, h - t}, {w0, t}, {0, t}};
+}
+
+// Local section points placed with u along `eu` and v along `ev` from `origin`.
+std::vector<Pt> placed(const std::vector<Pt>& local, Pt origin, Pt eu = {1, 0}, Pt ev = {0, 1})
+{
+    std::vector<Pt> out;
+    for (const Pt& p : local)
+        out.push_back(origin + eu * p.x + ev * p.y);
+    return out;
+}
+
+// A cut section: its outline and its hatching (filled black when thin).
+void section(PartDrawing& d, const std::vector<Pt>& outline)
+{
+    d.hatch(outline);
+    d.outline(outline, true);
+}
+
+// ---- Frames in plan -------------------------------------------------------
+
+// The closed counterclockwise polygon moved `by` to the left of its edges
+// (inwards; negative: outwards), corner by corner.
+std::vector<Pt> inset(const std::vector<Pt>& poly, double by)
+{
+    const std::size_t n = poly.size();
+    std::vector<Pt> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt prev = poly[(i + n - 1) % n], cur = poly[i], next = poly[(i + 1) % n];
+        const Pt n1 = perpendicular(unit(cur - prev)), n2 = perpendicular(unit(next - cur));
+        out.push_back(cur + (n1 + n2) * (by / (1 + n1.x * n2.x + n1.y * n2.y)));
+    }
+    return out;
+}
+
+// A frame bent from angle or channel, seen from above: the steel's outer and
+// inner faces `b` apart, a thin bend line across it at every corner, and the
+// standing leg's free face `t` in from the face it stands on (outer face when
+// bent inwards, inner face when bent outwards), drawn as `leg_line`.
+void frame_plan(PartDrawing& d, const std::vector<Pt>& outer, double b, double t, bool bent_inwards,
+                Line leg_line = Line::outline)
+{
+    const auto inner = inset(outer, b);
+    d.outline(outer, true);
+    d.outline(inner, true);
+    d.line(leg_line, inset(outer, bent_inwards ? t : b - t), true);
+    for (std::size_t i = 0; i < outer.size(); ++i)
+        d.thin({outer[i], inner[i]});
+}
+
+// A convex counterclockwise polygon with its corners rounded to radius r,
+// sampled; `tangents` collects the points where each arc meets its sides.
+std::vector<Pt> rounded(const std::vector<Pt>& poly, double r, std::vector<Pt>* tangents = nullptr)
+{
+    const std::size_t n = poly.size();
+    const auto centres = inset(poly, r);
+    std::vector<Pt> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt n1 = perpendicular(unit(poly[i] - poly[(i + n - 1) % n]));
+        const Pt n2 = perpendicular(unit(poly[(i + 1) % n] - poly[i]));
+        const double from = direction_degrees(n1 * -1.0);
+        double sweep = direction_degrees(n2 * -1.0) - from;
+        while (sweep < 0)
+            sweep += 360;
+        for (int k = 0; k <= 12; ++k)
+            out.push_back(polar(centres[i], r, from + sweep * k / 12));
+        if (tangents) {
+            tangents->push_back(centres[i] - n1 * r);
+            tangents->push_back(centres[i] - n2 * r);
+        }
+    }
+    return out;
+}
+
+// A frame with rounded corners: outer face radius r, inner face r - b on the
+// same centres, the standing leg's face t in from the outer face, and thin
+// lines across the steel where each bend begins and ends.
+void rounded_frame_plan(PartDrawing& d, const std::vector<Pt>& outer, double r, double b, double t)
+{
+    std::vector<Pt> at_outer, at_inner;
+    d.outline(rounded(outer, r, &at_outer), true);
+    d.outline(rounded(inset(outer, b), r - b, &at_inner), true);
+    d.outline(rounded(inset(outer, t), r - t), true);
+    for (std::size_t i = 0; i < at_outer.size(); ++i)
+        d.thin({at_outer[i], at_inner[i]});
+}
+
+// ---- Rings in section through their axis ----------------------------------
+
+// The least x at which the polygon meets the horizontal line y (infinity if none).
+double inner_x(const std::vector<Pt>& poly, double y)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Pt p = poly[i], q = poly[(i + 1) % poly.size()];
+        if ((p.y - y) * (q.y - y) < 0)
+            best = std::min(best, p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
+    }
+    return best;
+}
+
+// The greatest y at which the polygon meets the vertical line x (-infinity if none).
+double top_y(const std::vector<Pt>& poly, double x)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Pt p = poly[i], q = poly[(i + 1) % poly.size()];
+        if ((p.x - x) * (q.x - x) < 0)
+            best = std::max(best, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x));
+    }
+    return best;
+}
+
+// A ring cut through its axis (the vertical line x = 0): the steel's section
+// `profile` (right-hand side, x > 0, y from 0 up) hatched on both sides and
+// the far half's edges seen from inside as lines joining the two sections;
+// below it at `plan_y`, the front half of the ring seen from above: an arc at
+// every radius where the top of the steel steps.
+void ring(PartDrawing& d, const std::vector<Pt>& profile, double plan_y)
+{
+    std::vector<Pt> left;
+    for (const Pt& p : profile)
+        left.push_back({-p.x, p.y});
+    section(d, profile);
+    section(d, left);
+    const double e = 1e-3;
+    std::vector<double> levels, radii;
+    for (const Pt& p : profile) {
+        levels.push_back(p.y);
+        radii.push_back(p.x);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    for (const double y : levels) {
+        double x = std::numeric_limits<double>::infinity();
+        for (const Pt& p : profile)
+            if (p.y == y)
+                x = std::min(x, p.x);
+        // An edge seen from inside unless steel nearer the axis stands in front of it.
+        if (x <= std::min(inner_x(profile, y - e), inner_x(profile, y + e)) + e)
+            d.outline({{-x, y}, {x, y}});
+    }
+    std::sort(radii.begin(), radii.end());
+    radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
+    for (const double r : radii)
+        if (std::fabs(top_y(profile, r - e) - top_y(profile, r + e)) > e)
+            d.arc({0, plan_y}, r, 180, 180);
+}
+
+// The axis of a ring `outer` in radius and `top` high, and the centre lines
+// of its half plan at `plan_y`.
+void ring_axes(PartDrawing& d, double outer, double top, double plan_y)
+{
+    d.centre_line({0, -outer * 0.06}, {0, top + outer * 0.06});
+    d.centre_line({-outer * 1.05, plan_y}, {outer * 1.05, plan_y});
+    d.centre_line({0, plan_y}, {0, plan_y - outer * 1.05});
+}
+
+// Two rings of one section about one axis, as round a shell: the inner one
+// bent with its legs pointing in (its back, the outer face, at D1), the
+// outer one with its legs pointing out (its back, the inner face, at D2).
+// `profile` has its back on u = 0 and its legs towards +u; `z0` is the
+// centroid's distance from the back, marked on the inner ring's right-hand
+// section as the label `z0_letter`: a thin chain through the centroid.
+PartDrawing ring_pair(const std::vector<Pt>& profile, double D1, double D2, double z0, const std::string& z0_letter)
+{
+    PartDrawing d;
+    double top = 0, depth = 0;
+    for (const Pt& p : profile) {
+        top = std::max(top, p.y);
+        depth = std::max(depth, p.x);
+    }
+    const double plan_y = -depth - 0.12 * D2;
+    ring(d, placed(profile, {D1 / 2, 0}, {-1, 0}), plan_y);
+    ring(d, placed(profile, {D2 / 2, 0}), plan_y);
+    ring_axes(d, D2 / 2 + depth, top, plan_y);
+    d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::below, "D1").as(Mark::diameter_dim);
+    d.linear_dim({-D2 / 2, 0}, {D2 / 2, 0}, Side::below, "D2", 2);
+    const double x = D1 / 2 - z0;
+    d.centre_line({x, -top * 0.15}, {x, top * 1.15});
+    d.linear_dim({x, top}, {D1 / 2, top}, Side::above, z0_letter);
+    return d;
+}
+
+// ---- Group 13: frames ------------------------------------------------------
+
+// A rectangular frame of channel bent inwards: the web stands on the outer
+// face, the flanges point inwards. a and c are outer face lengths, h the
+// channel's width (its web height) and t the mean flange thickness, on the
+// section beside; n, the number of bends, on a leader from one bend.
+PartDrawing inner_bent_channel_rect_frame()
+{
+    const double a = 420, c = 280, h = 80, b = 43, t = 8, gap = 90;
+    PartDrawing d;
+    frame_plan(d, {{0, 0}, {a, 0}, {a, c}, {0, c}}, b, t, true, Line::hidden);
+    d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
+    d.linear_dim({0, 0}, {0, c}, Side::left, "c");
+    d.leader(along({a, c}, {a - b, c - b}, 0.5), 45, "n", false, Mark::leader, 42);
+
+    // The section of the right-hand side: its back faces outwards, the flanges point back at the frame.
+    const Pt back{a + gap + b, c / 2 - h / 2};
+    section(d, placed(channel_profile(h, b, t), back, {-1, 0}));
+    d.linear_dim(back, back + Pt{0, h}, Side::right, "h");
+    d.thickness(back + Pt{-b * 0.65, h - t / 2}, 120);
+    return d;
+}
+
+// A rectangular frame of angle bent outwards: the standing leg on the inner
+// face, the lying leg pointing out. a and c are inner face lengths, measured
+// inside the opening; b the leg width and t the mean leg thickness on the
+// section beside; n, the number of bends, on a leader from one bend.
+PartDrawing outer_bent_angle_rect_frame()
+{
+    const double a = 380, c = 240, b = 50, t = 6, gap = 110;
+    PartDrawing d;
+    const std::vector<Pt> inner{{0, 0}, {a, 0}, {a, c}, {0, c}};
+    frame_plan(d, inset(inner, -b), b, t, false);
+    d.linear_dim({0, 0}, {a, 0}, Side::above, "a");
+    d.linear_dim({a, 0}, {a, c}, Side::right, "c").clear_of(a + b);
+    d.leader(along({a, c}, {a + b, c + b}, 0.5), 45, "n", false, Mark::leader, 42);
+
+    // The section of the right-hand side: the standing leg on the inner face, the lying leg pointing out.
+    const Pt heel{a + b + gap, c / 2 - b / 2};
+    section(d, placed(angle_profile(b, b, t), heel));
+    d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
+    d.thickness(heel + Pt{t / 2, b * 0.8}, 40);
+    return d;
+}
+
+// A frame of angle with a notch in one side: its outer corners bent inwards,
+// the notch's corners outwards. All lengths on the outer face: a the long
+// side, c the short one, d and e the top run beside the notch and the notch's
+// width, m its depth; b and t on the section beside.
+PartDrawing inner_outer_bent_mixed_angle_rect_frame()
+{
+    const double a = 480, c = 300, dd = 130, e = 170, m = 110, b = 45, t = 6, gap = 80;
+    PartDrawing d;
+    frame_plan(d,
+               {{0, 0}, {a, 0}, {a, c}, {a - dd, c}, {a - dd, c - m}, {a - dd - e, c - m}, {a - dd - e, c},
+                {0, c}},
+               b, t, true);
+    d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
+    d.linear_dim({a, 0}, {a, c}, Side::right, "c");
+    d.linear_dim({a - dd, c}, {a, c}, Side::above, "d");
+    d.linear_dim({a - dd - e, c}, {a - dd, c}, Side::above, "e");
+    // The notch is open at the top: its depth runs up to the line of the top face.
+    const double xm = a - dd - e * 0.3;
+    d.thin({{a - dd - e + 3, c}, {xm + 12, c}});
+    d.linear_dim({xm, c - m}, {xm, c}, Side::right, "m", 0);
+
+    const Pt heel{a + gap, c / 2 - b / 2};
+    section(d, placed(angle_profile(b, b, t), heel + Pt{b, 0}, {-1, 0}));
+    d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
+    d.thickness(heel + Pt{b - t / 2, b * 0.7}, 30);
+    return d;
+}
+
+// The outer face of a regular hexagonal frame with sides `a`, flat at the bottom.
+std::vector<Pt> hexagon(double a)
+{
+    std::vector<Pt> pts;
+    for (int k = 0; k < 6; ++k)
+        pts.push_back(polar({0, 0}, a, -120 + 60 * k));
+    return pts;
+}
+
+// A regular polygon frame (here six sides) bent from angle: a on the outer
+// face of one side, n, the number of sides, on a leader from one side; b
+// and t on the section beside, which shows which way the lying leg points.
+PartDrawing polygon_frame(bool bent_inwards)
+{
+    const double a = 200, b = 45, t = 6, gap = 80;
+    PartDrawing d;
+    const auto outer = hexagon(a);
+    frame_plan(d, outer, b, t, bent_inwards);
+    d.linear_dim(outer[0], outer[1], Side::below, "a");
+    d.leader(along(outer[3], outer[4], 0.5) + Pt{0, -b / 2}, 60, "n", false, Mark::leader, 45);
+    d.centre_cross({0, 0}, a * 0.35);
+
+    // The section of the right-hand corner's side, back to the outer face when bent inwards.
+    const double x = a + gap;
+    if (bent_inwards)
+        section(d, placed(angle_profile(b, b, t), {x + b, -b / 2}, {-1, 0}));
+    else
+        section(d, placed(angle_profile(b, b, t), {x, -b / 2}));
+    d.linear_dim({x, -b / 2}, {x + b, -b / 2}, Side::below, "b");
+    d.thickness({bent_inwards ? x + b - t / 2 : x + t / 2, b * 0.2}, bent_inwards ? 30 : 150);
+    return d;
+}
+
+PartDrawing inner_bent_angle_regular_polygon_frame() { return polygon_frame(true); }
+PartDrawing outer_bent_angle_regular_polygon_frame() { return polygon_frame(false); }
+
+// A triangular bracket of angle for a helical stair around a cylinder: the
+// upright c against the shell, the tread bearer a on top running e past the
+// brace, the brace d (lengths on the outer face) at β to the bearer; b and t
+// on the section beside.
+PartDrawing cylinder_helical_stair_triangle_bracket()
+{
+    const double a = 560, c = 380, e = 120, b = 63, t = 8;
+    const double run = a - e, beta = atan2_deg(c, run);
+    PartDrawing d;
+    const std::vector<Pt> outer{{0, 0}, {0, -c}, {run, 0}};
+    const auto inner = inset(outer, b);
+    d.outline({{run, 0}, {0, 0}, {0, -c}, {run, 0}, {a, 0}, {a, -b}, {run * (1 - b / c), -b}});
+    d.outline(inner, true);
+    for (std::size_t i = 0; i < outer.size(); ++i)
+        d.thin({outer[i], inner[i]});
+    d.linear_dim({0, 0}, {a, 0}, Side::above, "a", 3);
+    d.linear_dim({run, 0}, {a, 0}, Side::above, "e", 2);
+    d.linear_dim({0, -c}, {0, 0}, Side::left, "c");
+    d.aligned_dim({0, -c}, {run, 0}, "d", 1, false);
+    // β between the brace and the bearer, shown above the bearer, opposite the corner.
+    d.thin({{run, 0}, polar({run, 0}, 52, beta)});
+    d.angle_dim({run, 0}, 0, beta, 45, "β");
+
+    const Pt heel{a - b, -c};
+    section(d, placed(angle_profile(b, b, t), heel));
+    d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
+    d.thickness(heel + Pt{t / 2, b * 0.7}, 150);
+    return d;
+}
+
+// A rectangular frame of angle bent inwards round rounded corners: a and c
+// on the outer face across the straight runs' lines; b and t on the section.
+PartDrawing inner_bent_angle_rounded_rect_frame()
+{
+    const double a = 420, c = 280, r = 90, b = 50, t = 6, gap = 80;
+    PartDrawing d;
+    rounded_frame_plan(d, {{0, 0}, {a, 0}, {a, c}, {0, c}}, r, b, t);
+    d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
+    d.linear_dim({0, 0}, {0, c}, Side::left, "c");
+
+    const Pt back{a + gap + b, c / 2 - b / 2};
+    section(d, placed(angle_profile(b, b, t), back, {-1, 0}));
+    d.linear_dim(back + Pt{-b, 0}, back, Side::below, "b");
+    d.thickness(back + Pt{-t / 2, b * 0.7}, 30);
+    return d;
+}
+
+// Angle steel inside a shell: the b1 angle runs across the shell as a chord
+// h below its centre, the b2 angle from it up to the round pipe of outer
+// diameter D at the centre, notched where it meets the b1. R2 is the shell's
+// inner diameter (its label says 内径), across the plan; the two sections
+// stand beside with their leg widths b1, b2 and thicknesses t1, t2.
+PartDrawing in_shell_section_steel_length_and_notch()
+{
+    const double R2 = 560, D = 140, h = 120, b1 = 63, t1 = 8, b2 = 50, t2 = 6, gap = 110;
+    const double R = R2 / 2;
+    PartDrawing d;
+    d.circle({0, 0}, R);
+    d.circle({0, 0}, D / 2);
+    d.circle({0, 0}, D / 2 - 8);
+    d.centre_cross({0, 0}, R * 1.04);
+    // The b1 angle: its lying leg seen from above, ends cut to the shell.
+    const auto chord = [&](double y) { return std::sqrt(R * R - y * y); };
+    for (const double y : {-h, -h - t1, -h - b1})
+        d.outline({{-chord(y), y}, {chord(y), y}});
+    // The b2 angle from the pipe down to the b1.
+    const double y_pipe = -std::sqrt(D * D / 4 - b2 * b2 / 4);
+    for (const double x : {-b2 / 2, -b2 / 2 + t2, b2 / 2})
+        d.outline({{x, y_pipe}, {x, -h}});
+    d.linear_dim({-R, 0}, {R, 0}, Side::above, "R2").clear_of(R);
+    d.diameter_dim({0, 0}, D, 135, "D");
+    d.linear_dim({R * 0.5, 0}, {R * 0.5, -h}, Side::right, "h", 0);
+
+    const Pt heel1{R + gap, -R * 0.75}, heel2{R + gap, R * 0.25};
+    section(d, placed(angle_profile(b1, b1, t1), heel1));
+    d.linear_dim(heel1, heel1 + Pt{b1, 0}, Side::below, "b1");
+    d.thickness(heel1 + Pt{t1 / 2, b1 * 0.8}, 40, "t1");
+    section(d, placed(angle_profile(b2, b2, t2), heel2));
+    d.linear_dim(heel2, heel2 + Pt{b2, 0}, Side::below, "b2");
+    d.thickness(heel2 + Pt{t2 / 2, b2 * 0.8}, 40, "t2");
+    return d;
+}
+
+// A conical roof stiffened by angles along its generators, under the roof
+// from the top pipe (outer skin radius r) to the roof's edge (radius R):
+// front view with the stiffeners hidden under the roof, half plan below with
+// the stiffeners hidden; i, the roof's slope, on a leader from the roof
+// line; b on the stiffener's section beside.
+PartDrawing conical_roof_stiffening_angle()
+{
+    const double R = 420, r = 80, slope = 0.25, b = 50, t = 6, pipe = 70, gap = 90;
+    const double H = (R - r) * slope, k = std::hypot(1.0, slope);
+    PartDrawing d;
+    d.outline({{-R, 0}, {-r, H}});
+    d.outline({{r, H}, {R, 0}});
+    d.outline({{-R, 0}, {R, 0}});
+    d.outline({{-r, H}, {-r, H + pipe}, {r, H + pipe}, {r, H}});
+    // The stiffeners under the roof, b deep square to it, their lower edges
+    // cut off along the rim's plane out to their ends.
+    const double r_end = R - 20;
+    for (const double s : {-1.0, 1.0}) {
+        const Pt a{s * (r + 10), H - slope * 10}, foot = a + Pt{s * slope, -1} * (b / k);
+        d.hidden({a, foot, {foot.x + s * foot.y / slope, 0}});
+        d.hidden({{s * r_end, 0}, {s * r_end, slope * (R - r_end)}});
+    }
+    d.centre_line({0, -20}, {0, H + pipe + 20});
+    d.leader(along({r, H}, {R, 0}, 0.55), 50, "i", true);
+
+    // Half plan below: the roof's edge, the pipe, the stiffeners hidden.
+    const double plan_y = -R * 0.35;
+    d.arc({0, plan_y}, R, 180, 180);
+    d.arc({0, plan_y}, r, 180, 180);
+    d.arc({0, plan_y}, r - 8, 180, 180);
+    d.centre_line({-R * 1.05, plan_y}, {R * 1.05, plan_y});
+    d.centre_line({0, plan_y}, {0, plan_y - R * 1.05});
+    for (const double a : {-45.0, -135.0}) {
+        const Pt side = polar({0, 0}, b / 2, a + 90);
+        d.hidden({polar({0, plan_y}, r + 10, a) + side, polar({0, plan_y}, r_end, a) + side});
+        d.hidden({polar({0, plan_y}, r + 10, a) - side, polar({0, plan_y}, r_end, a) - side});
+    }
+    d.radius_dim({0, plan_y}, R, -105, "R");
+    d.radius_dim({0, plan_y}, r, -70, "r");
+    for (const double x : {-R, R})
+        d.projector({x, plan_y}, {x, 0});
+
+    const Pt heel{R + gap, 0};
+    section(d, placed(angle_profile(b, b, t), heel));
+    d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
+    return d;
+}
+
+// The section of an angle bent inwards, beside a frame: its back (the outer
+// face) at x = `back` facing +x, the lying leg pointing back at the frame.
+std::vector<Pt> inward_angle_section(double back, double y, double b, double t)
+{
+    return placed(angle_profile(b, b, t), {back, y}, {-1, 0});
+}
+
+// An equilateral triangle frame of angle bent inwards round rounded corners:
+// a the outer side between the sides' meeting points, r the outer face's
+// corner radius; on the section beside b, t and Z0, the centroid's distance
+// from the back of the standing leg (a thin chain through the centroid).
+PartDrawing inner_bent_rounded_equilateral_triangle_frame()
+{
+    const double a = 480, r = 90, b = 50, t = 6, z0 = 14.6, gap = 80;
+    const double top = a * sin_deg(60);
+    PartDrawing d;
+    const std::vector<Pt> outer{{0, 0}, {a, 0}, {a / 2, top}};
+    rounded_frame_plan(d, outer, r, b, t);
+    // The sides run on, thin, to the corners a is measured between.
+    const double run = r / tan_deg(30);
+    d.thin({{run, 0}, {0, 0}, polar({0, 0}, run, 60)});
+    d.thin({{a - run, 0}, {a, 0}, polar({a, 0}, run, 120)});
+    d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
+    d.radius_dim(inset(outer, r)[2], r, 90, "r");
+
+    const double back = a + gap, y = top * 0.35;
+    section(d, inward_angle_section(back, y, b, t));
+    d.centre_line({back - z0, y - b * 0.2}, {back - z0, y + b * 1.2});
+    d.linear_dim({back - z0, y + b}, {back, y + b}, Side::above, "Z0");
+    d.linear_dim({back - b, y}, {back, y}, Side::below, "b");
+    d.thickness({back - t / 2, y + b * 0.6}, 20);
+    return d;
+}
+
+// A triangle frame of angle bent inwards with any corner angle: sides a and
+// c on the outer face, β2 the angle between them; b and t on the section.
+PartDrawing inner_bent_angle_any_angle_triangle_frame()
+{
+    const double a = 520, c = 380, beta2 = 55, b = 50, t = 6, gap = 80;
+    PartDrawing d;
+    const std::vector<Pt> outer{{0, 0}, {a, 0}, polar({0, 0}, c, beta2)};
+    frame_plan(d, outer, b, t, true);
+    d.linear_dim(outer[0], outer[1], Side::below, "a");
+    d.aligned_dim(outer[0], outer[2], "c");
+    d.angle_dim(outer[0], 0, beta2, a * 0.42, "β2");
+
+    const double back = a + gap, y = c * 0.3;
+    section(d, inward_angle_section(back, y, b, t));
+    d.linear_dim({back - b, y}, {back, y}, Side::below, "b");
+    d.thickness({back - t / 2, y + b * 0.6}, 20);
+    return d;
+}
+
+// A channel lying flat, bent into a ring round its web: the web (the large
+// face, h wide) radial from the inner radius `ri`, the flanges standing.
+std::vector<Pt> flat_channel(double ri, double h, double b, double t)
+{
+    return placed(channel_profile(h, b, t), {ri, 0}, {0, 1}, {1, 0});
+}
+
+// A ring of channel bent flat, its inner flange cut at the corners so it can
+// close: R the ring's outer diameter (so its label), across the half plan,
+// where the closed cuts show as thin lines across the inner flange; h the
+// channel's large face on the section.
+PartDrawing channel_ring_corner_cut()
+{
+    const double R = 640, h = 80, b = 43, t = 10, ri = R / 2 - h;
+    const double plan_y = -0.12 * R - 40;
+    PartDrawing d;
+    ring(d, flat_channel(ri, h, b, t), plan_y);
+    ring_axes(d, R / 2, b, plan_y);
+    for (int k = 1; k < 12; k += 2)
+        d.outline({polar({0, plan_y}, ri, -15.0 * k), polar({0, plan_y}, ri + t, -15.0 * k)});
+    d.linear_dim({-R / 2, b}, {R / 2, b}, Side::above, "R").as(Mark::diameter_dim);
+    d.linear_dim({ri, 0}, {ri + h, 0}, Side::below, "h");
+    return d;
+}
+
+// Rings of channel bent in and out round a shell (see ring_pair): Z0 is the
+// channel's centroid distance from the back of its web.
+PartDrawing inner_outer_bent_channel_ring()
+{
+    return ring_pair(channel_profile(80, 43, 8), 480, 560, 14.3, "Z0");
+}
+
+// Rings of equal angle bent in and out (see ring_pair): Z0 from the back of the standing leg.
+PartDrawing inner_outer_bent_angle_ring() { return ring_pair(angle_profile(63, 63, 6), 480, 560, 17.8, "Z0"); }
+
+// Rings of unequal angle, the long leg lying radial, the short one standing
+// (see ring_pair): Y0, the centroid's distance measured along the long leg,
+// from the back of the short one.
+PartDrawing inner_outer_bent_unequal_leg_angle_ring()
+{
+    return ring_pair(angle_profile(50, 80, 6), 480, 560, 26, "Y0");
+}
+
+// A ring of channel bent flat: D its inner diameter across the section, h the large face (the web).
+PartDrawing flat_bent_channel_ring()
+{
+    const double D = 520, h = 80, b = 43, t = 8;
+    const double plan_y = -0.12 * D - 40;
+    PartDrawing d;
+    ring(d, flat_channel(D / 2, h, b, t), plan_y);
+    ring_axes(d, D / 2 + h, b, plan_y);
+    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
+    d.linear_dim({D / 2, 0}, {D / 2 + h, 0}, Side::below, "h");
+    return d;
+}
+
+// A ring of I-section bent flat (its web in the ring's plane): D the inner
+// diameter, h the section's height, radial.
+PartDrawing flat_bent_i_beam_ring()
+{
+    const double D = 520, h = 100, b = 68, t = 8, tw = 5;
+    const double plan_y = -0.12 * D - 40;
+    PartDrawing d;
+    ring(d, placed(i_profile(h, b, t, tw), {D / 2, 0}, {0, 1}, {1, 0}), plan_y);
+    ring_axes(d, D / 2 + h, b, plan_y);
+    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
+    d.linear_dim({D / 2, 0}, {D / 2 + h, 0}, Side::below, "h");
+    return d;
+}
+
+// A ring of I-section bent on edge (its web along the axis): D the inner
+// diameter to the flanges' edges, b the flange width (the small face), radial.
+PartDrawing edge_bent_i_beam_ring()
+{
+    const double D = 520, h = 100, b = 68, t = 8, tw = 5;
+    const double plan_y = -0.12 * D - 40;
+    PartDrawing d;
+    ring(d, placed(i_profile(h, b, t, tw), {D / 2, 0}), plan_y);
+    ring_axes(d, D / 2 + b, h, plan_y);
+    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
+    d.linear_dim({D / 2, 0}, {D / 2 + b, 0}, Side::below, "b");
+    return d;
+}
+
+const DrawingEntry drawings[] = {
+    {"inner_bent_channel_rect_frame", inner_bent_channel_rect_frame},
+    {"outer_bent_angle_rect_frame", outer_bent_angle_rect_frame},
+    {"inner_outer_bent_mixed_angle_rect_frame", inner_outer_bent_mixed_angle_rect_frame},
+    {"inner_bent_angle_regular_polygon_frame", inner_bent_angle_regular_polygon_frame},
+    {"outer_bent_angle_regular_polygon_frame", outer_bent_angle_regular_polygon_frame},
+    {"cylinder_helical_stair_triangle_bracket", cylinder_helical_stair_triangle_bracket},
+    {"inner_bent_angle_rounded_rect_frame", inner_bent_angle_rounded_rect_frame},
+    {"in_shell_section_steel_length_and_notch", in_shell_section_steel_length_and_notch},
+    {"conical_roof_stiffening_angle", conical_roof_stiffening_angle},
+    {"inner_bent_rounded_equilateral_triangle_frame", inner_bent_rounded_equilateral_triangle_frame},
+    {"inner_bent_angle_any_angle_triangle_frame", inner_bent_angle_any_angle_triangle_frame},
+    {"channel_ring_corner_cut", channel_ring_corner_cut},
+    {"inner_outer_bent_channel_ring", inner_outer_bent_channel_ring},
+    {"inner_outer_bent_angle_ring", inner_outer_bent_angle_ring},
+    {"inner_outer_bent_unequal_leg_angle_ring", inner_outer_bent_unequal_leg_angle_ring},
+    {"flat_bent_channel_ring", flat_bent_channel_ring},
+    {"flat_bent_i_beam_ring", flat_bent_i_beam_ring},
+    {"edge_bent_i_beam_ring", edge_bent_i_beam_ring},
+};
+
+}  // namespace
+
+std::span<const DrawingEntry> section_steel_and_helix_drawings() { return drawings; }
+
+}  // namespace sheet
