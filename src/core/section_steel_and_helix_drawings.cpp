@@ -5,6 +5,7 @@
 // nothing, so each letter stands where its label's words put it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -597,6 +598,347 @@ PartDrawing edge_bent_i_beam_ring()
     return d;
 }
 
+// ---- Group 15: flights and wound pipes -------------------------------------
+
+// Whether `p` lies inside the closed polygon.
+bool contains(const std::vector<Pt>& poly, Pt p)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+            p.x < poly[j].x + (poly[i].x - poly[j].x) * (p.y - poly[j].y) / (poly[i].y - poly[j].y))
+            in = !in;
+    return in;
+}
+
+// A line through `pts`, drawn as an outline where `seen[i]` and hidden elsewhere.
+void seen_or_hidden(PartDrawing& d, const std::vector<Pt>& pts, const std::vector<bool>& seen)
+{
+    std::vector<Pt> run;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        run.push_back(pts[i]);
+        if (i + 1 == pts.size() || seen[i + 1] != seen[i]) {
+            if (i + 1 < pts.size())
+                run.push_back(pts[i + 1]);
+            if (run.size() > 1)
+                d.line(seen[i] ? Line::outline : Line::hidden, run);
+            run.clear();
+        }
+    }
+}
+
+// A screw flight in front view, its axis along x from `x0` over `length`,
+// `turns` turns starting on top: the outer edge at radius outer(u) and the
+// root on the shaft at inner(u), u the fraction of the length. From the
+// front the near half of each turn is seen whole; of the far half only what
+// stands clear of the shaft, the rest hidden; the root only on the near half.
+void flight_front(PartDrawing& d, double x0, double length, double turns, const std::function<double(double)>& outer,
+                  const std::function<double(double)>& inner)
+{
+    const int steps = static_cast<int>(turns * 120);
+    std::vector<Pt> edge, root;
+    std::vector<bool> edge_seen;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = static_cast<double>(i) / steps, theta = 360 * turns * u;
+        const bool near = sin_deg(theta) >= 0;
+        edge.push_back({x0 + length * u, outer(u) * cos_deg(theta)});
+        edge_seen.push_back(near || std::fabs(edge.back().y) >= inner(u));
+        if (near) {
+            root.push_back({x0 + length * u, inner(u) * cos_deg(theta)});
+        } else if (!root.empty()) {
+            d.outline(root);
+            root.clear();
+        }
+    }
+    seen_or_hidden(d, edge, edge_seen);
+    if (root.size() > 1)
+        d.outline(root);
+    // The radial edges where the flight begins and ends.
+    d.outline({{x0, inner(0)}, {x0, outer(0)}});
+    d.outline({{x0 + length, inner(1) * cos_deg(360 * turns)}, {x0 + length, outer(1) * cos_deg(360 * turns)}});
+}
+
+// The outline of the shaft under a flight: its silhouettes at +-radius(u)
+// broken where the near half of a turn stands in front of them.
+void shaft_front(PartDrawing& d, double x0, double length, double turns, double over,
+                 const std::function<double(double)>& outer, const std::function<double(double)>& radius)
+{
+    const int steps = static_cast<int>(turns * 240);
+    for (const double side : {1.0, -1.0}) {
+        std::vector<Pt> run{{x0 - over, side * radius(0)}};
+        for (int i = 0; i <= steps; ++i) {
+            const double u = static_cast<double>(i) / steps, theta = 360 * turns * u;
+            const double y = outer(u) * cos_deg(theta);
+            const bool covered = sin_deg(theta) > 0 && side * y > radius(u);
+            if (covered) {
+                if (run.size() > 1)
+                    d.outline(run);
+                run.clear();
+            } else {
+                run.push_back({x0 + length * u, side * radius(u)});
+            }
+        }
+        if (run.empty())
+            run.push_back({x0 + length, side * radius(1)});
+        run.push_back({x0 + length + over, side * radius(1)});
+        if (run.size() > 1)
+            d.outline(run);
+    }
+    d.outline({{x0 - over, -radius(0)}, {x0 - over, radius(0)}});
+    d.outline({{x0 + length + over, -radius(1)}, {x0 + length + over, radius(1)}});
+    d.centre_line({x0 - over, 0}, {x0 + length + over, 0});
+}
+
+// A flight's outer edge seen along its axis from the near (left) end, in the
+// side view centred on `c`: its radius falls from outer(0) to outer(1).
+void flight_end(PartDrawing& d, Pt c, double turns, const std::function<double(double)>& outer)
+{
+    std::vector<Pt> spiral;
+    const int steps = static_cast<int>(turns * 120);
+    for (int i = 0; i <= steps; ++i) {
+        const double u = static_cast<double>(i) / steps, theta = 360 * turns * u;
+        spiral.push_back(c + Pt{outer(u) * sin_deg(theta), outer(u) * cos_deg(theta)});
+    }
+    d.outline(spiral);
+}
+
+// A cylindrical screw conveyor flight on its shaft: front view over one and
+// a half leads, S one lead between crests; the side view seen along the axis
+// with B the flight's width from the shaft; D the shaft across its end.
+PartDrawing cylinder_screw_conveyor_flight()
+{
+    const double D = 120, B = 130, S = 260, turns = 1.5, over = 40, gap = 110;
+    const double r = D / 2, R = r + B, length = S * turns;
+    const auto outer = [&](double) { return R; };
+    const auto inner = [&](double) { return r; };
+    PartDrawing d;
+    flight_front(d, 0, length, turns, outer, inner);
+    shaft_front(d, 0, length, turns, over, outer, inner);
+    d.linear_dim({0, R}, {S, R}, Side::above, "S");
+    d.linear_dim({-over, -r}, {-over, r}, Side::left, "D").as(Mark::diameter_dim);
+
+    const Pt c{length + over + gap + R, 0};
+    d.circle(c, R);
+    d.circle(c, r);
+    d.centre_cross(c, R * 1.06);
+    d.aligned_dim(polar(c, r, 45), polar(c, R, 45), "B", 0);
+    return d;
+}
+
+// A conical screw conveyor flight of even width B on a tapered shaft, one
+// lead over S: D1 and d1 are the flight's outer diameters at the big and
+// the small end, across the thin lines of the cone its edge runs on. The
+// side view, seen from the big end, shows the edge as a spiral and divides
+// the shaft's end into the m parts the inner helix is set out by.
+PartDrawing equal_width_cone_screw_conveyor_flight()
+{
+    const double D1 = 400, d1 = 280, B = 80, S = 420, over = 30, gap = 110;
+    const auto outer = [&](double u) { return D1 / 2 + (d1 - D1) / 2 * u; };
+    const auto inner = [&](double u) { return outer(u) - B; };
+    PartDrawing d;
+    flight_front(d, 0, S, 1, outer, inner);
+    const auto shaft = [&](double u) { return inner(std::clamp(u, 0.0, 1.0)); };
+    shaft_front(d, 0, S, 1, over, outer, shaft);
+    d.thin({{0, D1 / 2}, {S, d1 / 2}});
+    d.thin({{0, -D1 / 2}, {S, -d1 / 2}});
+    d.linear_dim({0, -D1 / 2}, {0, D1 / 2}, Side::left, "D1", 2).as(Mark::diameter_dim).clear_of(-over);
+    d.linear_dim({0, inner(0)}, {0, D1 / 2}, Side::left, "B").clear_of(-over);
+    d.linear_dim({S, -d1 / 2}, {S, d1 / 2}, Side::right, "d1").as(Mark::diameter_dim).clear_of(S + over);
+    d.linear_dim({0, -D1 / 2}, {S, -d1 / 2}, Side::below, "S");
+
+    const Pt c{S + over + gap + D1 / 2, 0};
+    flight_end(d, c, 1, outer);
+    d.divided_circle(c, 2 * inner(0), {.parts = 12, .start = 90, .clockwise = true, .letter = "m",
+                                       .letter_at = 0.3, .letter_degrees = 20});
+    return d;
+}
+
+// A conical screw conveyor flight of falling width on a straight shaft of
+// diameter d: n leads over the length S, the outer diameter falling from D1
+// to D3 along the thin lines of its cone; n on a leader from the last lead.
+// The side view from the big end divides the shaft into the m parts the
+// inner helix is set out by.
+PartDrawing unequal_width_cone_screw_conveyor_flight()
+{
+    const double D1 = 400, D3 = 260, dd = 100, S = 480, n = 2, over = 30, gap = 110;
+    const auto outer = [&](double u) { return D1 / 2 + (D3 - D1) / 2 * u; };
+    const auto inner = [&](double) { return dd / 2; };
+    PartDrawing d;
+    flight_front(d, 0, S, n, outer, inner);
+    shaft_front(d, 0, S, n, over, outer, inner);
+    d.thin({{0, D1 / 2}, {S, D3 / 2}});
+    d.thin({{0, -D1 / 2}, {S, -D3 / 2}});
+    d.linear_dim({0, -D1 / 2}, {0, D1 / 2}, Side::left, "D1").as(Mark::diameter_dim).clear_of(-over);
+    d.linear_dim({S, -D3 / 2}, {S, D3 / 2}, Side::right, "D3").as(Mark::diameter_dim).clear_of(S + over);
+    d.linear_dim({0, -D1 / 2}, {S, -D3 / 2}, Side::below, "S");
+    d.leader({S / n, outer(1 / n)}, 110, "n", true);  // on the crest of the second lead
+
+    const Pt c{S + over + gap + D1 / 2, 0};
+    flight_end(d, c, n, outer);
+    d.divided_circle(c, dd, {.parts = 12, .start = 90, .clockwise = true, .numbers = {"0", "", "", "3", "", "", "6", "", "", "9", "", ""},
+                            .letter = "m", .letter_at = 0.3, .letter_degrees = -20});
+    d.diameter_dim(c, dd, 225, "d");
+    return d;
+}
+
+// A pipe of four walls wound round a vertical axis through the wrap angle Q,
+// rising h: the half plan below (walls at radii r1 and r2, Q at the centre),
+// the front view above it (the outer wall seen, the inner one hidden behind
+// it, the ends cut radially) and the pipe's section beside. `section` is the
+// section's outline in (radius, height) from the bottom's inner corner,
+// `bore` its inside; the plan shows the bottom's inner and outer edges.
+struct WoundPipe {
+    double r1, r2, Q, h;
+    std::vector<Pt> section, bore;
+};
+
+void wound_pipe(PartDrawing& d, const WoundPipe& w, double plan_y, bool outer_arc = true)
+{
+    const double from = 270 - w.Q / 2;
+    const auto rise = [&](double phi) { return w.h * (phi - from) / w.Q; };
+    // A point in space (x, height y, z towards the viewer) within the pipe's
+    // outline; the plan's -y runs towards the viewer.
+    const auto in_pipe = [&](double x, double y, double z) {
+        double phi = atan2_deg(-z, x);
+        if (phi < 0)
+            phi += 360;
+        return phi >= from && phi <= from + w.Q && contains(w.section, {std::hypot(x, z) - w.r1, y - rise(phi)});
+    };
+    double reach = 0, top = 0, foot = 0;
+    for (const Pt& p : w.section) {
+        reach = std::max(reach, w.r1 + p.x);
+        top = std::max(top, p.y);
+        if (p.y == 0)
+            foot = std::max(foot, w.r1 + p.x);
+    }
+    // Each corner of the section runs along the pipe as an edge, hidden
+    // where the pipe stands between it and the viewer.
+    for (const Pt& corner : w.section) {
+        const double r = w.r1 + corner.x;
+        std::vector<Pt> pts;
+        std::vector<bool> seen;
+        for (int k = 0; k <= 90; ++k) {
+            const double phi = from + w.Q * k / 90;
+            const double x = r * cos_deg(phi), y = rise(phi) + corner.y, z = -r * sin_deg(phi);
+            bool hidden = false;
+            for (double dz = 2; z + dz <= reach && !hidden; dz += 2)
+                hidden = in_pipe(x, y, z + dz);
+            pts.push_back({x, y});
+            seen.push_back(!hidden);
+        }
+        seen_or_hidden(d, pts, seen);
+    }
+    for (const double phi : {from, from + w.Q}) {
+        std::vector<Pt> end;
+        for (const Pt& p : w.section)
+            end.push_back({(w.r1 + p.x) * cos_deg(phi), rise(phi) + p.y});
+        d.outline(end, true);
+    }
+    d.centre_line({0, -w.h * 0.1}, {0, w.h + top + w.h * 0.1});
+    // The rise, from the start's level up to the end.
+    const Pt end_foot = polar({0, 0}, foot, from + w.Q);
+    d.thin({{foot * cos_deg(from), 0}, {end_foot.x + 12, 0}});
+    d.linear_dim({end_foot.x, 0}, {end_foot.x, w.h}, Side::right, "h");
+
+    // Half plan: the bottom's edges, the ends, Q at the centre.
+    const Pt c{0, plan_y};
+    d.arc(c, w.r1, from, w.Q);
+    if (outer_arc)
+        d.arc(c, w.r2, from, w.Q);
+    for (const double phi : {from, from + w.Q})
+        d.outline({polar(c, w.r1, phi), polar(c, w.r2, phi)});
+    if (outer_arc) {
+        d.centre_line({-w.r2 * 1.06, plan_y}, {w.r2 * 1.06, plan_y});
+        d.centre_line(c, {0, plan_y - w.r2 * 1.06});
+    }
+    d.angle_dim(c, from, w.Q, w.r1 * 0.45, "Q");
+    d.radius_dim(c, w.r1, from + w.Q * 0.3, "r1");
+    d.radius_dim(c, w.r2, from + w.Q * 0.75, "r2");
+    for (const double phi : {from, from + w.Q})
+        d.projector(polar(c, w.r2, phi), {w.r2 * cos_deg(phi), rise(phi)});
+}
+
+// The pipe's section beside the front view, hatched between outside and bore.
+void pipe_section(PartDrawing& d, const std::vector<Pt>& outside, const std::vector<Pt>& bore)
+{
+    const std::size_t n = outside.size();
+    for (std::size_t i = 0; i < n; ++i)
+        d.hatch({outside[i], outside[(i + 1) % n], bore[(i + 1) % n], bore[i]});
+    d.outline(outside, true);
+    d.outline(bore, true);
+}
+
+// A square pipe wound into a helix through any wrap angle Q, rising h: its
+// walls at radii r1 and r2 (so B = r2 - r1 across), c high, wall δ; B, c
+// and δ on the section beside.
+PartDrawing square_pipe_wound_any_angle_helix()
+{
+    const double r1 = 200, B = 120, c = 120, h = 200, t = 6, Q = 150, gap = 90;
+    const std::vector<Pt> outside{{0, 0}, {B, 0}, {B, c}, {0, c}};
+    PartDrawing d;
+    wound_pipe(d, {r1, r1 + B, Q, h, outside, inset(outside, t)}, -0.25 * r1 - 40);
+    const Pt o{r1 + B + gap, h * 0.4};
+    const auto out = placed(outside, o);
+    pipe_section(d, out, inset(out, t));
+    d.linear_dim(out[0], out[1], Side::below, "B");
+    d.linear_dim(out[1], out[2], Side::right, "c");
+    d.thickness(o + Pt{B * 0.6, c - t / 2}, 60, "δ");
+    return d;
+}
+
+// A rectangular pipe wound into a helix through any wrap angle Q, rising h:
+// walls at radii r1 and r2, B across, the inner wall c1 high and the outer
+// c2 (the pipe's top falls across it); wall δ; on the section beside.
+PartDrawing square_rect_pipe_wound_any_angle_helix()
+{
+    const double r1 = 200, B = 130, c1 = 140, c2 = 100, h = 200, t = 6, Q = 150, gap = 140;
+    const std::vector<Pt> outside{{0, 0}, {B, 0}, {B, c2}, {0, c1}};
+    PartDrawing d;
+    wound_pipe(d, {r1, r1 + B, Q, h, outside, inset(outside, t)}, -0.25 * r1 - 40);
+    const Pt o{r1 + B + gap, h * 0.4};
+    const auto out = placed(outside, o);
+    pipe_section(d, out, inset(out, t));
+    d.linear_dim(out[0], out[1], Side::below, "B");
+    d.linear_dim(out[0], out[3], Side::left, "c1");
+    d.linear_dim(out[1], out[2], Side::right, "c2");
+    d.thickness(o + Pt{B * 0.5, 0.5 * (c1 + c2) - t / 2 - 4}, 60, "δ");
+    return d;
+}
+
+// A pipe of trapezium section wound into a helix through the wrap angle Q,
+// rising h: the bottom B2 wide between radii r1 and r2, the top B1 wide and
+// set out by f, the eccentric difference between the two; c high. The outer
+// wall's bottom edge in the half plan is divided into the development's n
+// parts, its generators rising into the front view.
+PartDrawing square_rect_pipe_wound_any_angle_helix_2()
+{
+    const double r1 = 200, B2 = 140, B1 = 90, f = 30, c = 110, h = 220, Q = 180, gap = 90;
+    const std::vector<Pt> outside{{0, 0}, {B2, 0}, {f + B1, c}, {f, c}};
+    const double plan_y = -0.25 * r1 - 40, r2 = r1 + B2;
+    PartDrawing d;
+    wound_pipe(d, {r1, r2, Q, h, outside, inset(outside, 6)}, plan_y, false);
+    const auto points = d.divided_circle({0, plan_y}, 2 * r2, {.parts = 12, .start = 180, .half = true,
+                                                               .letter_at = 0.85, .letter_degrees = -30});
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+        const double x = points[k].x, phi = 180 + 15.0 * static_cast<double>(k) * 2;
+        const double y = h * (phi - 180) / Q;
+        d.projector(points[k], {x, y});
+        // On the outer wall, from its bottom edge to its top.
+        lines.push_back({{x, y}, {x * (r1 + f + B1) / r2, y + c}});
+    }
+    d.generators(lines);
+
+    const Pt o{r2 + gap, h * 0.4};
+    const auto out = placed(outside, o);
+    pipe_section(d, out, inset(out, 6));
+    d.linear_dim(out[0], out[1], Side::below, "B2");
+    d.linear_dim(out[3], out[2], Side::above, "B1");
+    d.linear_dim(out[0], out[3], Side::above, "f");
+    d.linear_dim(out[1], out[2], Side::right, "c").clear_of(o.x + B2);
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"inner_bent_channel_rect_frame", inner_bent_channel_rect_frame},
     {"outer_bent_angle_rect_frame", outer_bent_angle_rect_frame},
@@ -616,6 +958,12 @@ const DrawingEntry drawings[] = {
     {"flat_bent_channel_ring", flat_bent_channel_ring},
     {"flat_bent_i_beam_ring", flat_bent_i_beam_ring},
     {"edge_bent_i_beam_ring", edge_bent_i_beam_ring},
+    {"cylinder_screw_conveyor_flight", cylinder_screw_conveyor_flight},
+    {"equal_width_cone_screw_conveyor_flight", equal_width_cone_screw_conveyor_flight},
+    {"unequal_width_cone_screw_conveyor_flight", unequal_width_cone_screw_conveyor_flight},
+    {"square_pipe_wound_any_angle_helix", square_pipe_wound_any_angle_helix},
+    {"square_rect_pipe_wound_any_angle_helix", square_rect_pipe_wound_any_angle_helix},
+    {"square_rect_pipe_wound_any_angle_helix_2", square_rect_pipe_wound_any_angle_helix_2},
 };
 
 }  // namespace
