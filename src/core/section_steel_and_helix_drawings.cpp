@@ -515,27 +515,45 @@ PartDrawing inner_bent_angle_any_angle_triangle_frame()
 }
 
 // A channel lying flat, bent into a ring round its web: the web (the large
-// face, h wide) radial from the inner radius `ri`, the flanges standing.
-std::vector<Pt> flat_channel(double ri, double h, double b, double t)
+// face, h wide) radial from radius 0, the flanges standing.
+std::vector<Pt> flat_channel(double h, double b, double t)
 {
-    return placed(channel_profile(h, b, t), {ri, 0}, {0, 1}, {1, 0});
+    return placed(channel_profile(h, b, t), {0, 0}, {0, 1}, {1, 0});
+}
+
+// A ring of one section whose inner face lies at diameter D: the section
+// view with D across it (lettered `inner_letter`, if any) and the section's
+// radial width (`width_letter`); `profile` starts at radius 0.
+PartDrawing single_ring(const std::vector<Pt>& profile, double D, const std::string& inner_letter,
+                        const std::string& width_letter)
+{
+    double width = 0, top = 0;
+    for (const Pt& p : profile) {
+        width = std::max(width, p.x);
+        top = std::max(top, p.y);
+    }
+    const double plan_y = -0.12 * D - 40;
+    PartDrawing d;
+    ring(d, placed(profile, {D / 2, 0}), plan_y);
+    ring_axes(d, D / 2 + width, top, plan_y);
+    if (!inner_letter.empty())
+        d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, inner_letter);
+    d.linear_dim({D / 2, 0}, {D / 2 + width, 0}, Side::below, width_letter);
+    return d;
 }
 
 // A ring of channel bent flat, its inner flange cut at the corners so it can
-// close: R the ring's outer diameter (so its label), across the half plan,
-// where the closed cuts show as thin lines across the inner flange; h the
-// channel's large face on the section.
+// close: R the ring's outer diameter (so its label), across the section
+// view; the closed cuts show in the half plan as short lines across the
+// inner flange; h the channel's large face (the web) on the section.
 PartDrawing channel_ring_corner_cut()
 {
     const double R = 640, h = 80, b = 43, t = 10, ri = R / 2 - h;
-    const double plan_y = -0.12 * R - 40;
-    PartDrawing d;
-    ring(d, flat_channel(ri, h, b, t), plan_y);
-    ring_axes(d, R / 2, b, plan_y);
+    PartDrawing d = single_ring(flat_channel(h, b, t), 2 * ri, "", "h");
+    const double plan_y = -0.12 * 2 * ri - 40;
     for (int k = 1; k < 12; k += 2)
         d.outline({polar({0, plan_y}, ri, -15.0 * k), polar({0, plan_y}, ri + t, -15.0 * k)});
     d.linear_dim({-R / 2, b}, {R / 2, b}, Side::above, "R").as(Mark::diameter_dim);
-    d.linear_dim({ri, 0}, {ri + h, 0}, Side::below, "h");
     return d;
 }
 
@@ -558,45 +576,18 @@ PartDrawing inner_outer_bent_unequal_leg_angle_ring()
 }
 
 // A ring of channel bent flat: D its inner diameter across the section, h the large face (the web).
-PartDrawing flat_bent_channel_ring()
-{
-    const double D = 520, h = 80, b = 43, t = 8;
-    const double plan_y = -0.12 * D - 40;
-    PartDrawing d;
-    ring(d, flat_channel(D / 2, h, b, t), plan_y);
-    ring_axes(d, D / 2 + h, b, plan_y);
-    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
-    d.linear_dim({D / 2, 0}, {D / 2 + h, 0}, Side::below, "h");
-    return d;
-}
+PartDrawing flat_bent_channel_ring() { return single_ring(flat_channel(80, 43, 8), 520, "D", "h"); }
 
 // A ring of I-section bent flat (its web in the ring's plane): D the inner
 // diameter, h the section's height, radial.
 PartDrawing flat_bent_i_beam_ring()
 {
-    const double D = 520, h = 100, b = 68, t = 8, tw = 5;
-    const double plan_y = -0.12 * D - 40;
-    PartDrawing d;
-    ring(d, placed(i_profile(h, b, t, tw), {D / 2, 0}, {0, 1}, {1, 0}), plan_y);
-    ring_axes(d, D / 2 + h, b, plan_y);
-    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
-    d.linear_dim({D / 2, 0}, {D / 2 + h, 0}, Side::below, "h");
-    return d;
+    return single_ring(placed(i_profile(100, 68, 8, 5), {0, 0}, {0, 1}, {1, 0}), 520, "D", "h");
 }
 
 // A ring of I-section bent on edge (its web along the axis): D the inner
 // diameter to the flanges' edges, b the flange width (the small face), radial.
-PartDrawing edge_bent_i_beam_ring()
-{
-    const double D = 520, h = 100, b = 68, t = 8, tw = 5;
-    const double plan_y = -0.12 * D - 40;
-    PartDrawing d;
-    ring(d, placed(i_profile(h, b, t, tw), {D / 2, 0}), plan_y);
-    ring_axes(d, D / 2 + b, h, plan_y);
-    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D");
-    d.linear_dim({D / 2, 0}, {D / 2 + b, 0}, Side::below, "b");
-    return d;
-}
+PartDrawing edge_bent_i_beam_ring() { return single_ring(i_profile(100, 68, 8, 5), 520, "D", "b"); }
 
 // ---- Group 15: flights and wound pipes -------------------------------------
 
@@ -781,18 +772,30 @@ PartDrawing unequal_width_cone_screw_conveyor_flight()
     return d;
 }
 
+// The pipe's section beside the front view, hatched between outside and bore.
+void pipe_section(PartDrawing& d, const std::vector<Pt>& outside, const std::vector<Pt>& bore)
+{
+    const std::size_t n = outside.size();
+    for (std::size_t i = 0; i < n; ++i)
+        d.hatch({outside[i], outside[(i + 1) % n], bore[(i + 1) % n], bore[i]});
+    d.outline(outside, true);
+    d.outline(bore, true);
+}
+
 // A pipe of four walls wound round a vertical axis through the wrap angle Q,
 // rising h: the half plan below (walls at radii r1 and r2, Q at the centre),
 // the front view above it (the outer wall seen, the inner one hidden behind
-// it, the ends cut radially) and the pipe's section beside. `section` is the
-// section's outline in (radius, height) from the bottom's inner corner,
-// `bore` its inside; the plan shows the bottom's inner and outer edges.
+// it, the ends cut radially) and the pipe's section beside, `gap` to the
+// right, returned as placed there. `section` is the section's outline in
+// (radius, height) from the bottom's inner corner, its walls `wall` thick;
+// the plan shows the bottom's inner and outer edges at r1 and r2.
 struct WoundPipe {
     double r1, r2, Q, h;
-    std::vector<Pt> section, bore;
+    std::vector<Pt> section;
+    double wall, gap;
 };
 
-void wound_pipe(PartDrawing& d, const WoundPipe& w, double plan_y, bool outer_arc = true)
+std::vector<Pt> wound_pipe(PartDrawing& d, const WoundPipe& w, double plan_y, bool outer_arc = true)
 {
     const double from = 270 - w.Q / 2;
     const auto rise = [&](double phi) { return w.h * (phi - from) / w.Q; };
@@ -856,17 +859,12 @@ void wound_pipe(PartDrawing& d, const WoundPipe& w, double plan_y, bool outer_ar
     d.radius_dim(c, w.r2, from + w.Q * 0.75, "r2");
     for (const double phi : {from, from + w.Q})
         d.projector(polar(c, w.r2, phi), {w.r2 * cos_deg(phi), rise(phi)});
+
+    const auto beside = placed(w.section, {reach + w.gap, w.h * 0.4});
+    pipe_section(d, beside, inset(beside, w.wall));
+    return beside;
 }
 
-// The pipe's section beside the front view, hatched between outside and bore.
-void pipe_section(PartDrawing& d, const std::vector<Pt>& outside, const std::vector<Pt>& bore)
-{
-    const std::size_t n = outside.size();
-    for (std::size_t i = 0; i < n; ++i)
-        d.hatch({outside[i], outside[(i + 1) % n], bore[(i + 1) % n], bore[i]});
-    d.outline(outside, true);
-    d.outline(bore, true);
-}
 
 // A square pipe wound into a helix through any wrap angle Q, rising h: its
 // walls at radii r1 and r2 (so B = r2 - r1 across), c high, wall δ; B, c
@@ -876,13 +874,10 @@ PartDrawing square_pipe_wound_any_angle_helix()
     const double r1 = 200, B = 120, c = 120, h = 200, t = 6, Q = 150, gap = 90;
     const std::vector<Pt> outside{{0, 0}, {B, 0}, {B, c}, {0, c}};
     PartDrawing d;
-    wound_pipe(d, {r1, r1 + B, Q, h, outside, inset(outside, t)}, -0.25 * r1 - 40);
-    const Pt o{r1 + B + gap, h * 0.4};
-    const auto out = placed(outside, o);
-    pipe_section(d, out, inset(out, t));
+    const auto out = wound_pipe(d, {r1, r1 + B, Q, h, outside, t, gap}, -0.25 * r1 - 40);
     d.linear_dim(out[0], out[1], Side::below, "B");
     d.linear_dim(out[1], out[2], Side::right, "c");
-    d.thickness(o + Pt{B * 0.6, c - t / 2}, 60, "δ");
+    d.thickness(out[0] + Pt{B * 0.6, c - t / 2}, 60, "δ");
     return d;
 }
 
@@ -894,14 +889,11 @@ PartDrawing square_rect_pipe_wound_any_angle_helix()
     const double r1 = 200, B = 130, c1 = 140, c2 = 100, h = 200, t = 6, Q = 150, gap = 140;
     const std::vector<Pt> outside{{0, 0}, {B, 0}, {B, c2}, {0, c1}};
     PartDrawing d;
-    wound_pipe(d, {r1, r1 + B, Q, h, outside, inset(outside, t)}, -0.25 * r1 - 40);
-    const Pt o{r1 + B + gap, h * 0.4};
-    const auto out = placed(outside, o);
-    pipe_section(d, out, inset(out, t));
+    const auto out = wound_pipe(d, {r1, r1 + B, Q, h, outside, t, gap}, -0.25 * r1 - 40);
     d.linear_dim(out[0], out[1], Side::below, "B");
     d.linear_dim(out[0], out[3], Side::left, "c1");
     d.linear_dim(out[1], out[2], Side::right, "c2");
-    d.thickness(o + Pt{B * 0.5, 0.5 * (c1 + c2) - t / 2 - 4}, 60, "δ");
+    d.thickness(out[0] + Pt{B * 0.5, 0.5 * (c1 + c2) - t / 2 - 4}, 60, "δ");
     return d;
 }
 
@@ -916,7 +908,7 @@ PartDrawing square_rect_pipe_wound_any_angle_helix_2()
     const std::vector<Pt> outside{{0, 0}, {B2, 0}, {f + B1, c}, {f, c}};
     const double plan_y = -0.25 * r1 - 40, r2 = r1 + B2;
     PartDrawing d;
-    wound_pipe(d, {r1, r2, Q, h, outside, inset(outside, 6)}, plan_y, false);
+    const auto out = wound_pipe(d, {r1, r2, Q, h, outside, 6, gap}, plan_y, false);
     const auto points = d.divided_circle({0, plan_y}, 2 * r2, {.parts = 12, .start = 180, .half = true,
                                                                .letter_at = 0.85, .letter_degrees = -30});
     std::vector<std::pair<Pt, Pt>> lines;
@@ -929,13 +921,10 @@ PartDrawing square_rect_pipe_wound_any_angle_helix_2()
     }
     d.generators(lines);
 
-    const Pt o{r2 + gap, h * 0.4};
-    const auto out = placed(outside, o);
-    pipe_section(d, out, inset(out, 6));
     d.linear_dim(out[0], out[1], Side::below, "B2");
     d.linear_dim(out[3], out[2], Side::above, "B1");
     d.linear_dim(out[0], out[3], Side::above, "f");
-    d.linear_dim(out[1], out[2], Side::right, "c").clear_of(o.x + B2);
+    d.linear_dim(out[1], out[2], Side::right, "c").clear_of(out[1].x);
     return d;
 }
 
