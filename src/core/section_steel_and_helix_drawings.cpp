@@ -234,7 +234,7 @@ PartDrawing inner_bent_channel_rect_frame()
     frame_plan(d, {{0, 0}, {a, 0}, {a, c}, {0, c}}, b, t, true, Line::hidden);
     d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
     d.linear_dim({0, 0}, {0, c}, Side::left, "c");
-    d.leader(along({a, c}, {a - b, c - b}, 0.5), 45, "n", false, Mark::leader, 42);
+    d.leader({a, c}, 45, "n", true);  // on the outer corner of one bend
 
     // The section of the right-hand side: its back faces outwards, the flanges point back at the frame.
     const Pt back{a + gap + b, c / 2 - h / 2};
@@ -256,7 +256,7 @@ PartDrawing outer_bent_angle_rect_frame()
     frame_plan(d, inset(inner, -b), b, t, false);
     d.linear_dim({0, 0}, {a, 0}, Side::above, "a");
     d.linear_dim({a, 0}, {a, c}, Side::right, "c").clear_of(a + b);
-    d.leader(along({a, c}, {a + b, c + b}, 0.5), 45, "n", false, Mark::leader, 42);
+    d.leader({a + b, c + b}, 45, "n", true);  // on the outer corner of one bend
 
     // The section of the right-hand side: the standing leg on the inner face, the lying leg pointing out.
     const Pt heel{a + b + gap, c / 2 - b / 2};
@@ -313,7 +313,7 @@ PartDrawing polygon_frame(bool bent_inwards)
     const auto outer = hexagon(a);
     frame_plan(d, outer, b, t, bent_inwards);
     d.linear_dim(outer[0], outer[1], Side::below, "a");
-    d.leader(along(outer[3], outer[4], 0.5) + Pt{0, -b / 2}, 60, "n", false, Mark::leader, 45);
+    d.leader(along(outer[3], outer[4], 0.5), 60, "n", true);  // on one side
     d.centre_cross({0, 0}, a * 0.35);
 
     // The section of the right-hand corner's side, back to the outer face when bent inwards.
