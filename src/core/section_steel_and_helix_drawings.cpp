@@ -56,6 +56,13 @@ void section(PartDrawing& d, const std::vector<Pt>& outline)
     d.outline(outline, true);
 }
 
+// The section of an angle bent inwards, beside a frame: its back (the outer
+// face) at x = `back` facing +x, the lying leg pointing back at the frame.
+std::vector<Pt> inward_angle_section(double back, double y, double b, double t)
+{
+    return placed(angle_profile(b, b, t), {back, y}, {-1, 0});
+}
+
 // ---- Frames in plan -------------------------------------------------------
 
 // The closed counterclockwise polygon moved `by` to the left of its edges
@@ -214,7 +221,7 @@ PartDrawing ring_pair(const std::vector<Pt>& profile, double D1, double D2, doub
     ring(d, placed(profile, {D2 / 2, 0}), plan_y);
     ring_axes(d, D2 / 2 + depth, top, plan_y);
     d.linear_dim({-D1 / 2, 0}, {D1 / 2, 0}, Side::below, "D1").as(Mark::diameter_dim);
-    d.linear_dim({-D2 / 2, 0}, {D2 / 2, 0}, Side::below, "D2", 2);
+    d.linear_dim({-D2 / 2, 0}, {D2 / 2, 0}, Side::below, "D2", 2).as(Mark::diameter_dim);
     const double x = D1 / 2 - z0;
     d.centre_line({x, -top * 0.15}, {x, top * 1.15});
     d.linear_dim({x, top}, {D1 / 2, top}, Side::above, z0_letter);
@@ -226,7 +233,8 @@ PartDrawing ring_pair(const std::vector<Pt>& profile, double D1, double D2, doub
 // A rectangular frame of channel bent inwards: the web stands on the outer
 // face, the flanges point inwards. a and c are outer face lengths, h the
 // channel's width (its web height) and t the mean flange thickness, on the
-// section beside; n, the number of bends, on a leader from one bend.
+// section beside; n, the number of bends, on a leader to one bend's corner.
+// Seen from above, the web's inner face lies under the top flange: hidden.
 PartDrawing inner_bent_channel_rect_frame()
 {
     const double a = 420, c = 280, h = 80, b = 43, t = 8, gap = 90;
@@ -247,7 +255,7 @@ PartDrawing inner_bent_channel_rect_frame()
 // A rectangular frame of angle bent outwards: the standing leg on the inner
 // face, the lying leg pointing out. a and c are inner face lengths, measured
 // inside the opening; b the leg width and t the mean leg thickness on the
-// section beside; n, the number of bends, on a leader from one bend.
+// section beside; n, the number of bends, on a leader to one bend's corner.
 PartDrawing outer_bent_angle_rect_frame()
 {
     const double a = 380, c = 240, b = 50, t = 6, gap = 110;
@@ -287,10 +295,10 @@ PartDrawing inner_outer_bent_mixed_angle_rect_frame()
     d.thin({{a - dd - e + 3, c}, {xm + 12, c}});
     d.linear_dim({xm, c - m}, {xm, c}, Side::right, "m", 0);
 
-    const Pt heel{a + gap, c / 2 - b / 2};
-    section(d, placed(angle_profile(b, b, t), heel + Pt{b, 0}, {-1, 0}));
-    d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
-    d.thickness(heel + Pt{b - t / 2, b * 0.7}, 30);
+    const double back = a + gap + b, y = c / 2 - b / 2;
+    section(d, inward_angle_section(back, y, b, t));
+    d.linear_dim({back - b, y}, {back, y}, Side::below, "b");
+    d.thickness({back - t / 2, y + b * 0.7}, 30);
     return d;
 }
 
@@ -318,10 +326,7 @@ PartDrawing polygon_frame(bool bent_inwards)
 
     // The section of the right-hand corner's side, back to the outer face when bent inwards.
     const double x = a + gap;
-    if (bent_inwards)
-        section(d, placed(angle_profile(b, b, t), {x + b, -b / 2}, {-1, 0}));
-    else
-        section(d, placed(angle_profile(b, b, t), {x, -b / 2}));
+    section(d, bent_inwards ? inward_angle_section(x + b, -b / 2, b, t) : placed(angle_profile(b, b, t), {x, -b / 2}));
     d.linear_dim({x, -b / 2}, {x + b, -b / 2}, Side::below, "b");
     d.thickness({bent_inwards ? x + b - t / 2 : x + t / 2, b * 0.2}, bent_inwards ? 30 : 150);
     return d;
@@ -370,10 +375,10 @@ PartDrawing inner_bent_angle_rounded_rect_frame()
     d.linear_dim({0, 0}, {a, 0}, Side::below, "a");
     d.linear_dim({0, 0}, {0, c}, Side::left, "c");
 
-    const Pt back{a + gap + b, c / 2 - b / 2};
-    section(d, placed(angle_profile(b, b, t), back, {-1, 0}));
-    d.linear_dim(back + Pt{-b, 0}, back, Side::below, "b");
-    d.thickness(back + Pt{-t / 2, b * 0.7}, 30);
+    const double back = a + gap + b, y = c / 2 - b / 2;
+    section(d, inward_angle_section(back, y, b, t));
+    d.linear_dim({back - b, y}, {back, y}, Side::below, "b");
+    d.thickness({back - t / 2, y + b * 0.7}, 30);
     return d;
 }
 
@@ -399,7 +404,7 @@ PartDrawing in_shell_section_steel_length_and_notch()
     const double y_pipe = -std::sqrt(D * D / 4 - b2 * b2 / 4);
     for (const double x : {-b2 / 2, -b2 / 2 + t2, b2 / 2})
         d.outline({{x, y_pipe}, {x, -h}});
-    d.linear_dim({-R, 0}, {R, 0}, Side::above, "R2").clear_of(R);
+    d.linear_dim({-R, 0}, {R, 0}, Side::above, "R2").as(Mark::diameter_dim).clear_of(R);
     d.diameter_dim({0, 0}, D, 135, "D");
     d.linear_dim({R * 0.5, 0}, {R * 0.5, -h}, Side::right, "h", 0);
 
@@ -459,13 +464,6 @@ PartDrawing conical_roof_stiffening_angle()
     section(d, placed(angle_profile(b, b, t), heel));
     d.linear_dim(heel, heel + Pt{b, 0}, Side::below, "b");
     return d;
-}
-
-// The section of an angle bent inwards, beside a frame: its back (the outer
-// face) at x = `back` facing +x, the lying leg pointing back at the frame.
-std::vector<Pt> inward_angle_section(double back, double y, double b, double t)
-{
-    return placed(angle_profile(b, b, t), {back, y}, {-1, 0});
 }
 
 // An equilateral triangle frame of angle bent inwards round rounded corners:
@@ -537,7 +535,7 @@ PartDrawing single_ring(const std::vector<Pt>& profile, double D, const std::str
     ring(d, placed(profile, {D / 2, 0}), plan_y);
     ring_axes(d, D / 2 + width, top, plan_y);
     if (!inner_letter.empty())
-        d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, inner_letter);
+        d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, inner_letter).as(Mark::diameter_dim);
     d.linear_dim({D / 2, 0}, {D / 2 + width, 0}, Side::below, width_letter);
     return d;
 }

@@ -65,8 +65,9 @@ QString label_letter(std::string_view label)
 // The kinds of primitive that may carry a box's letter, read from its caption.
 // 角钢, 角（槽）钢 and 圆角 name a steel or a rounded corner, not an angle; a
 // caption ending in 数 before its letter counts something (bends, sides,
-// leads), marked on a leader at what it counts; δ is a plate thickness; a
-// caption that is only r or R (r1, R2 …) is a radius, or a length.
+// leads), marked on a leader at what it counts; δ is a plate thickness; an
+// inner diameter (内径) and a caption that is only r or R (r1, R2 …) may
+// also be marked as a length.
 QSet<QString> allowed_marks(std::string_view label, const QString& letter)
 {
     const QString caption = qs(label)
@@ -89,6 +90,8 @@ QSet<QString> allowed_marks(std::string_view label, const QString& letter)
         return {QStringLiteral("diameter_dim")};
     if (caption.contains(QStringLiteral("半径")))
         return {QStringLiteral("radius_dim")};
+    if (caption.contains(QStringLiteral("内径")))
+        return {QStringLiteral("diameter_dim"), QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
     if (words.isEmpty() && (letter.startsWith(u'r') || letter.startsWith(u'R')))
         return {QStringLiteral("radius_dim"), QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
     return {QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
