@@ -14,6 +14,7 @@ const DrawingTable drawing_tables[] = {
     elbow_and_tee_drawings,
     serpentine_pipe_drawings,
     frustum_and_vessel_head_drawings,
+    section_steel_and_helix_drawings,
 };
 
 }  // namespace

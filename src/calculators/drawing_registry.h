@@ -19,5 +19,6 @@ std::span<const DrawingEntry> single_section_pipe_drawings();
 std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
 std::span<const DrawingEntry> frustum_and_vessel_head_drawings();
+std::span<const DrawingEntry> section_steel_and_helix_drawings();
 
 }  // namespace sheet

@@ -23,7 +23,7 @@ struct DrawnWindow {
     int group;
     std::vector<int> pages = {};
 };
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {5, {0, 1}}, {11}, {12}, {14}};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {5, {0, 1}}, {11}, {12}, {13}, {14}, {15}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -56,6 +56,7 @@ const QHash<QString, QString>& caption_letters()
         {QStringLiteral("多少等分"), QStringLiteral("n")},
         {QStringLiteral("弯头节数"), QStringLiteral("N")},
         {QStringLiteral("小管材料厚度"), QStringLiteral("t′")},
+        {QStringLiteral("斜度"), QStringLiteral("i")},
     };
     return letters;
 }
@@ -69,32 +70,43 @@ QString label_letter(std::string_view label)
 }
 
 // The kinds of primitive that may carry a box's letter, read from its caption.
+// 角钢, 角（槽）钢 and 圆角 name a steel or a rounded corner, not an angle.
 // Words naming the size come before 角 and the Greek letters, so 圆角半径r is a
-// radius and 板厚δ a thickness; a count (…数) is marked on what it counts; a
-// bare letter names no kind of size, so any primitive may carry it.
+// radius and 板厚δ a thickness; a count (…数) is marked on what it counts (a
+// leader, or a divided circle where it divides one); a bare letter names no
+// kind of size, so any primitive may carry it; an inner diameter (内径) may
+// also be marked as a length.
 QSet<QString> allowed_marks(std::string_view label, const QString& letter)
 {
-    const QString caption = qs(label);
-    static const QString angle_letters = QStringLiteral("φβαθλγδ");
+    const QString caption = qs(label)
+                                .remove(QStringLiteral("\r\n"))
+                                .trimmed()
+                                .remove(QStringLiteral("角（槽）钢"))
+                                .remove(QStringLiteral("角钢"))
+                                .remove(QStringLiteral("圆角"));
+    const QString words = caption.endsWith(letter) ? caption.chopped(letter.size()) : caption;
+    static const QString angle_letters = QStringLiteral("φβαθλγ");
     if (caption.contains(QStringLiteral("直径")) || caption.contains(QStringLiteral("外径")))
         return {QStringLiteral("diameter_dim")};
     if (caption.contains(QStringLiteral("半径")))
         return {QStringLiteral("radius_dim")};
-    if (caption.contains(u'厚'))
+    if (caption.contains(u'厚') || letter.startsWith(u'δ') || (words.isEmpty() && letter == QStringLiteral("t")))
         return {QStringLiteral("thickness")};
     if (caption.contains(QStringLiteral("等分")))
         return {QStringLiteral("divided_circle")};
-    if (caption.contains(QStringLiteral("节数")))
+    if (caption.contains(QStringLiteral("节数")) || caption.contains(QStringLiteral("斜度")))
         return {QStringLiteral("leader")};
-    if (caption.contains(u'数'))
+    if (words.contains(u'数'))
         return {QStringLiteral("leader"), QStringLiteral("divided_circle")};
-    if (QString(caption).remove(QStringLiteral("\r\n")).trimmed() == letter) {
+    if (words.isEmpty()) {
         QSet<QString> any;
         for (int m = 0; m <= static_cast<int>(Mark::fan); ++m)
             any.insert(qs(mark_name(static_cast<Mark>(m))));
         return any;
     }
-    if (caption.contains(u'角') || (letter.size() == 1 && angle_letters.contains(letter[0])))
+    if (caption.contains(QStringLiteral("内径")))
+        return {QStringLiteral("diameter_dim"), QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
+    if (caption.contains(u'角') || (!letter.isEmpty() && angle_letters.contains(letter[0])))
         return {QStringLiteral("angle_dim")};
     return {QStringLiteral("linear_dim"), QStringLiteral("aligned_dim")};
 }
