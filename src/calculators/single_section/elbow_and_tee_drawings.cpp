@@ -460,9 +460,10 @@ PartDrawing tapered_elbow()
     const Pt end = c.back(), across = polar({}, dd / 2, lambda);
     d.aligned_dim(end - across, end + across, "d", 1, true).as(Mark::diameter_dim);
     d.leader(along(c[1], c[2], 0.5) + polar({}, D * 0.2, 90 + 2 * beta - 90), 2 * beta - 20, "N");
+    d.aligned_dim(c[0], c[1], "l1", 1, false).clear_of(D / 2);
 
     // The straightened cone, its joints leaning ±β in turn.
-    const double cx = R + D / 2 + 400;
+    const double cx = R + D / 2 + 520;
     const Pt base_l{cx - D / 2, 0}, base_r{cx + D / 2, 0}, top_l{cx - dd / 2, h}, top_r{cx + dd / 2, h}, apex{cx, H};
     d.outline({base_l, base_r, top_r, top_l}, true);
     d.thin({top_l, apex, top_r});
@@ -474,7 +475,6 @@ PartDrawing tapered_elbow()
         if (j == 1)
             d.angle_dim(at, 0, beta, D * 0.35, "β");
     }
-    d.linear_dim(base_l, {cx, l1}, Side::left, "l1");
     d.linear_dim(base_r, top_r, Side::right, "h").clear_of(cx + D / 2);
     d.linear_dim(base_r, apex, Side::right, "H", 2).clear_of(cx + D / 2);
     d.aligned_dim(apex, top_l, "L", 1, false);
