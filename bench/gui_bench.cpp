@@ -1,10 +1,14 @@
 // Costs a user feels: building the main window, opening the largest category
 // window and showing a 100,000-line result list, each beside a bare Qt program
-// that builds the same number of widgets.
+// that builds the same number of widgets; painting the largest part drawing,
+// and opening the first gallery with its drawn thumbnails beside the same
+// tiles showing plain frames.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,13 +20,20 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include "calculators/drawing_registry.h"
 #include "calculators/window_registry.h"
 #include "core/catalogue.h"
 #include "core/conventions.h"
+#include "core/gallery_layout.h"
 #include "core/page_description.h"
+#include "core/part_drawing.h"
 #include "core/result_lines.h"
+#include "frame/category_menu.h"
 #include "frame/category_window.h"
+#include "frame/drawing_painter.h"
 #include "frame/main_window.h"
+#include "frame/part_picture.h"
+#include "frame/quick_select_window.h"
 
 namespace {
 
@@ -147,6 +158,97 @@ void BM_ShowCutTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowCutTable)->Unit(benchmark::kMillisecond);
+
+// The drawn page with the most primitives, and its picture size.
+std::pair<const sheet::PartDrawing*, QSize> largest_drawing()
+{
+    std::pair<const sheet::PartDrawing*, QSize> best{nullptr, {}};
+    for (int g = 0; g < sheet::catalogue_group_count; ++g)
+        if (const auto* w = sheet::window_description(g))
+            for (const auto& page : w->pages)
+                if (const auto* d = sheet::part_drawing(page.part_id);
+                    d && (!best.first || d->items().size() > best.first->items().size()))
+                    best = {d, QSize(page.picture.picture_width, page.picture.picture_height)};
+    return best;
+}
+
+void BM_PaintLargestDrawing(benchmark::State& state)
+{
+    const auto [drawing, size] = largest_drawing();
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        sheet::paint_drawing(p, QRectF(QPointF(0, 0), QSizeF(size)), *drawing);
+    }
+    state.SetLabel(std::to_string(drawing->items().size()) + " primitives, " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()));
+}
+BENCHMARK(BM_PaintLargestDrawing)->Unit(benchmark::kMillisecond);
+
+// Every drawn part painted as its 100 x 100 thumbnail.
+void BM_PaintThumbnails(benchmark::State& state)
+{
+    std::vector<const sheet::PartDrawing*> drawings;
+    for (int g = 0; g < sheet::catalogue_group_count; ++g)
+        if (const auto* w = sheet::window_description(g))
+            for (const auto& page : w->pages)
+                if (const auto* d = sheet::part_drawing(page.part_id))
+                    drawings.push_back(d);
+    QImage image(100, 100, QImage::Format_RGB32);
+    for (auto _ : state)
+        for (const auto* d : drawings) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            sheet::paint_drawing(p, QRectF(0, 0, 100, 100), *d, sheet::DrawingSize::thumbnail);
+        }
+    state.SetLabel(std::to_string(drawings.size()) + " thumbnails");
+}
+BENCHMARK(BM_PaintThumbnails)->Unit(benchmark::kMillisecond);
+
+// The first gallery opened and painted: drawn thumbnails where a window has
+// its drawings, frames elsewhere.
+void BM_OpenGallery(benchmark::State& state)
+{
+    QWidget main;
+    main.resize(1024, 743);
+    sheet::CategoryMenu menu;
+    for (auto _ : state) {
+        sheet::QuickSelectWindow w(menu, main);
+        w.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w.grab());
+    }
+}
+BENCHMARK(BM_OpenGallery)->Unit(benchmark::kMillisecond);
+
+// The same 127 tiles as before the drawings: a frame pixmap per tile, made
+// when the gallery opens, in a window of the same size.
+void BM_OpenGalleryWithFrames(benchmark::State& state)
+{
+    const auto tiles = sheet::gallery_tiles(sheet::Gallery::QuickSelect);
+    for (auto _ : state) {
+        QDialog w;
+        auto* canvas = new QWidget(&w);
+        canvas->setGeometry(1, 8, 1159, 1576);
+        for (int t = 0; t < static_cast<int>(tiles.size()); ++t) {
+            const auto* item = sheet::catalogue_item(tiles[static_cast<std::size_t>(t)].group, tiles[static_cast<std::size_t>(t)].item);
+            auto* picture = new QLabel(canvas);
+            picture->setPixmap(sheet::part_picture(100, 100, item ? QString::fromUtf8(item->tab_title.data(), qsizetype(item->tab_title.size())) : QString()));
+            picture->setScaledContents(true);
+            const sheet::Rect at = sheet::designed_tile_picture(sheet::Gallery::QuickSelect, t);
+            picture->setGeometry(at.left, at.top, at.width, at.height);
+            auto* caption = new QLabel(QStringLiteral("caption"), canvas);
+            const sheet::Rect c = sheet::tile_caption_rect(at);
+            caption->setGeometry(c.left, c.top, c.width, c.height);
+        }
+        w.resize(800, 570);
+        w.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w.grab());
+    }
+}
+BENCHMARK(BM_OpenGalleryWithFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

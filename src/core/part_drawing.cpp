@@ -244,25 +244,11 @@ void PartDrawing::generators(const std::vector<std::pair<Pt, Pt>>& lines, const 
             number(lines[i].first, direction_degrees(lines[i].first - lines[i].second), numbers[i], 4);
 }
 
-DimRef PartDrawing::linear_dim(Pt p1, Pt p2, Side side, std::string letter, double row)
+DimRef PartDrawing::dimension(Mark mark, Dimension::Shape shape, Pt p1, Pt p2, bool left, double row, std::string letter)
 {
     Dimension d;
-    d.mark = Mark::linear_dim;
-    d.shape = side == Side::above || side == Side::below ? Dimension::Shape::horizontal : Dimension::Shape::vertical;
-    d.left = side == Side::above || side == Side::left;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.row = row;
-    d.letter = std::move(letter);
-    items_.push_back(std::move(d));
-    return {items_, items_.size() - 1};
-}
-
-DimRef PartDrawing::aligned_dim(Pt p1, Pt p2, std::string letter, double row, bool left)
-{
-    Dimension d;
-    d.mark = Mark::aligned_dim;
-    d.shape = Dimension::Shape::aligned;
+    d.mark = mark;
+    d.shape = shape;
     d.left = left;
     d.p1 = p1;
     d.p2 = p2;
@@ -272,30 +258,28 @@ DimRef PartDrawing::aligned_dim(Pt p1, Pt p2, std::string letter, double row, bo
     return {items_, items_.size() - 1};
 }
 
+DimRef PartDrawing::linear_dim(Pt p1, Pt p2, Side side, std::string letter, double row)
+{
+    const bool across = side == Side::above || side == Side::below;
+    return dimension(Mark::linear_dim, across ? Dimension::Shape::horizontal : Dimension::Shape::vertical, p1, p2,
+                     side == Side::above || side == Side::left, row, std::move(letter));
+}
+
+DimRef PartDrawing::aligned_dim(Pt p1, Pt p2, std::string letter, double row, bool left)
+{
+    return dimension(Mark::aligned_dim, Dimension::Shape::aligned, p1, p2, left, row, std::move(letter));
+}
+
 DimRef PartDrawing::radius_dim(Pt centre, double r, double degrees, std::string letter)
 {
-    Dimension d;
-    d.mark = Mark::radius_dim;
-    d.shape = Dimension::Shape::radius;
-    d.p1 = centre;
-    d.p2 = polar(centre, r, degrees);
-    d.row = 0;
-    d.letter = std::move(letter);
-    items_.push_back(std::move(d));
-    return {items_, items_.size() - 1};
+    return dimension(Mark::radius_dim, Dimension::Shape::radius, centre, polar(centre, r, degrees), true, 0,
+                     std::move(letter));
 }
 
 DimRef PartDrawing::diameter_dim(Pt centre, double D, double degrees, std::string letter)
 {
-    Dimension d;
-    d.mark = Mark::diameter_dim;
-    d.shape = Dimension::Shape::through;
-    d.p1 = polar(centre, D / 2, degrees + 180);
-    d.p2 = polar(centre, D / 2, degrees);
-    d.row = 0;
-    d.letter = std::move(letter);
-    items_.push_back(std::move(d));
-    return {items_, items_.size() - 1};
+    return dimension(Mark::diameter_dim, Dimension::Shape::through, polar(centre, D / 2, degrees + 180),
+                     polar(centre, D / 2, degrees), true, 0, std::move(letter));
 }
 
 void PartDrawing::angle_dim(Pt vertex, double from, double sweep, double radius, std::string letter, Mark mark)

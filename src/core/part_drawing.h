@@ -309,6 +309,7 @@ public:
     std::vector<DrawnLetter> letters() const;
 
 private:
+    DimRef dimension(Mark mark, Dimension::Shape shape, Pt p1, Pt p2, bool left, double row, std::string letter);
     std::vector<DrawingItem> items_;
 };
 

@@ -453,12 +453,14 @@ void snap(QPolygonF& points, double width)
 QPen pen_for(Pen pen, DrawingSize size, double length)
 {
     const double outline_width = size == DrawingSize::page ? 2 : 1.5;
+    // Round joins cost much stroking and show nothing at a thumbnail's 1.5 px;
+    // bevels, unlike mitres, never reach past the pen's half width at a sharp
+    // corner, where the fit does not look.
+    const Qt::PenCapStyle cap = size == DrawingSize::page ? Qt::RoundCap : Qt::SquareCap;
+    const Qt::PenJoinStyle join = size == DrawingSize::page ? Qt::RoundJoin : Qt::BevelJoin;
     switch (pen) {
-    case Pen::thick: {
-        QPen p(ink, outline_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        return p;
-    }
-    case Pen::accent: return QPen(accent, outline_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    case Pen::thick: return QPen(ink, outline_width, Qt::SolidLine, cap, join);
+    case Pen::accent: return QPen(accent, outline_width, Qt::SolidLine, cap, join);
     case Pen::thin: return QPen(ink, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     case Pen::projector: return QPen(projector_grey, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     case Pen::hidden: {
@@ -541,7 +543,13 @@ void paint_drawing(QPainter& p, const QRectF& target, const PartDrawing& drawing
     // sized annotations around it fill the area.
     double scale = std::min(fit(area.width(), geometry.width()), fit(area.height(), geometry.height()));
     Scene scene;
-    for (int i = 0; i < 6; ++i) {
+    // A thumbnail has nothing sized in pixels but its lines' widths: one pass fits it.
+    const int passes = size == DrawingSize::page ? 6 : 0;
+    if (passes == 0) {
+        scale = std::min(fit(area.width() - 2, geometry.width()), fit(area.height() - 2, geometry.height()));
+        scene = build(drawing, scale, size);
+    }
+    for (int i = 0; i < passes; ++i) {
         scene = build(drawing, scale, size);
         const double extra_w = scene.bounds.width() - scale * geometry.width();
         const double extra_h = scene.bounds.height() - scale * geometry.height();

@@ -18,7 +18,7 @@ using namespace sheet;
 namespace {
 
 // The windows whose drawings are made, with the pages drawn so far (empty:
-// every page); each drawing issue adds its groups.
+// every page); the list grows as windows are drawn.
 struct DrawnWindow {
     int group;
     std::vector<int> pages = {};

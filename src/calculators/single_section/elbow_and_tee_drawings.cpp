@@ -18,18 +18,19 @@ using Offset = std::function<double(double theta)>;
 
 // The development of a section: its free end is the baseline, its generators
 // stand `straight` long at the axis and `straight + offset(θ)` round the
-// circle; f is measured from the axis's length.
-void section_strip(PartDrawing& d, Pt origin, double length, double straight, const Offset& offset)
+// circle; f is measured from the axis's length, beside ordinate `f_at`.
+void section_strip(PartDrawing& d, Pt origin, double length, double straight, const Offset& offset, int f_at = 11,
+                   const char* length_letter = "L")
 {
     d.strip({.origin = origin,
              .length = length,
              .height = [=](double u) { return straight + offset(360 * u); },
              .parts = 12,
              .symmetric = true,
-             .length_letter = "L",
+             .length_letter = length_letter,
              .datum = straight,
              .ordinate_letter = "f",
-             .ordinate_at = 11});
+             .ordinate_at = f_at});
 }
 
 // The offset of a joint that meets the axis at `joint` degrees: division θ's
@@ -261,18 +262,10 @@ PartDrawing equal_cylinder_tee()
 
     // Development of the branch under the tee, its free end the baseline.
     const double L = (e.D - e.t) * 3.1415926535;
-    d.strip({.origin = {-e.before, -R - 140 - e.branch},
-             .length = L,
-             .height = [=](double u) {
-                 const double w = R * cos_deg(360 * u);
-                 return e.branch - (w >= 0 ? w * tan_deg(e.beta / 2) : -w / tan_deg(e.beta / 2));
-             },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "L",
-             .datum = e.branch,
-             .ordinate_letter = "f",
-             .ordinate_at = 1});
+    section_strip(d, {-e.before, -R - 140 - e.branch}, L, e.branch, [=](double theta) {
+        const double w = R * cos_deg(theta);
+        return -(w >= 0 ? w * tan_deg(e.beta / 2) : -w / tan_deg(e.beta / 2));
+    }, 1);
     return d;
 }
 
@@ -316,18 +309,10 @@ PartDrawing equal_y_shaped_cylinder_tee()
     d.generators(lines);
 
     const double L = (D - t) * 3.1415926535;
-    d.strip({.origin = {end.x + R + 200, -main},
-             .length = L,
-             .height = [=](double u) {
-                 const double w = R * cos_deg(360 * u);
-                 return branch - (w >= 0 ? w * tan_deg(beta / 4) : -w / tan_deg(beta / 2));
-             },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "L",
-             .datum = branch,
-             .ordinate_letter = "f",
-             .ordinate_at = 1});
+    section_strip(d, {end.x + R + 200, -main}, L, branch, [=](double theta) {
+        const double w = R * cos_deg(theta);
+        return -(w >= 0 ? w * tan_deg(beta / 4) : -w / tan_deg(beta / 2));
+    }, 1);
     return d;
 }
 
@@ -369,6 +354,7 @@ void draw_reducing_tee(PartDrawing& d, const ReducingTee& e, double t)
     d.outline({curve.back(), e.end() + e.obtuse() * r, e.end() - e.obtuse() * r, curve.front()});
     d.centre_line({0, 0}, e.end());
     d.thickness({-e.before * 0.6, -R + t / 2}, 220);
+    d.linear_dim({-e.before, -R}, {-e.before, R}, Side::left, "D").as(Mark::diameter_dim);
 
     const auto points = end_division(d, e.end(), e.beta, r, 0.8 * e.d, e.beta - 90, false, 0.95, e.beta + 110);
     std::vector<std::pair<Pt, Pt>> lines;
@@ -381,15 +367,7 @@ void draw_reducing_tee(PartDrawing& d, const ReducingTee& e, double t)
     // The small pipe's development under the front view.
     const double L = e.d * 3.1415926535;
     const Pt origin{-e.before, -R - 150 - e.branch};
-    d.strip({.origin = origin,
-             .length = L,
-             .height = [=](double u) { return e.branch - e.f(360 * u); },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = e.branch_length,
-             .datum = e.branch,
-             .ordinate_letter = "f",
-             .ordinate_at = 6});
+    section_strip(d, origin, L, e.branch, [=](double theta) { return -e.f(theta); }, 6, e.branch_length);
 
     // The hole developed beside it: X along the axis, Y the arc round the large pipe.
     const auto X = [&](double theta) { return e.cut(theta).x - (e.hole_from_centre ? 0.0 : e.cut(0).x); };
@@ -415,7 +393,6 @@ PartDrawing reducing_orthogonal_cylinder_tee()
                         .hole_from_centre = true, .branch_length = "L"};
     PartDrawing d;
     draw_reducing_tee(d, e, 10);
-    d.linear_dim({-e.before, -e.R()}, {-e.before, e.R()}, Side::left, "D").as(Mark::diameter_dim);
     const Pt end = e.end();
     d.linear_dim(end - Pt{e.r(), 0}, end + Pt{e.r(), 0}, Side::above, "d", 0.8).as(Mark::diameter_dim);
     return d;
@@ -427,7 +404,6 @@ PartDrawing reducing_oblique_cylinder_tee()
                         .hole_from_centre = false, .branch_length = "S2"};
     PartDrawing d;
     draw_reducing_tee(d, e, 10);
-    d.linear_dim({-e.before, -e.R()}, {-e.before, e.R()}, Side::left, "D").as(Mark::diameter_dim);
     d.angle_dim(e.cut(0), 0, e.beta, e.r() * 0.8, "β");
     const Pt end = e.end();
     d.aligned_dim(end - e.obtuse() * e.r(), end + e.obtuse() * e.r(), "d", 0.8, false).as(Mark::diameter_dim);
@@ -484,9 +460,10 @@ PartDrawing tapered_elbow()
     const Pt end = c.back(), across = polar({}, dd / 2, lambda);
     d.aligned_dim(end - across, end + across, "d", 1, true).as(Mark::diameter_dim);
     d.leader(along(c[1], c[2], 0.5) + polar({}, D * 0.2, 90 + 2 * beta - 90), 2 * beta - 20, "N");
+    d.aligned_dim(c[0], c[1], "l1", 1, false).clear_of(D / 2);
 
     // The straightened cone, its joints leaning ±β in turn.
-    const double cx = R + D / 2 + 400;
+    const double cx = R + D / 2 + 520;
     const Pt base_l{cx - D / 2, 0}, base_r{cx + D / 2, 0}, top_l{cx - dd / 2, h}, top_r{cx + dd / 2, h}, apex{cx, H};
     d.outline({base_l, base_r, top_r, top_l}, true);
     d.thin({top_l, apex, top_r});
@@ -498,7 +475,6 @@ PartDrawing tapered_elbow()
         if (j == 1)
             d.angle_dim(at, 0, beta, D * 0.35, "β");
     }
-    d.linear_dim(base_l, {cx, l1}, Side::left, "l1");
     d.linear_dim(base_r, top_r, Side::right, "h").clear_of(cx + D / 2);
     d.linear_dim(base_r, apex, Side::right, "H", 2).clear_of(cx + D / 2);
     d.aligned_dim(apex, top_l, "L", 1, false);

@@ -64,6 +64,20 @@ PartDrawing oblique_cut_cylinder()
     return d;
 }
 
+// A development laid out triangle by triangle about the apex: the angle of
+// each ray from the first, the rays' lengths `ray` and the rim's chords
+// `chord` (chord k joins rays k and k + 1) given.
+std::vector<double> fan_angles(const std::vector<double>& ray, const std::vector<double>& chord)
+{
+    std::vector<double> angle{0};
+    for (std::size_t k = 1; k < ray.size() && k - 1 < chord.size(); ++k) {
+        const double a = ray[k - 1], b = ray[k], c = chord[k - 1];
+        angle.push_back(angle.back() + std::acos(std::clamp((a * a + b * b - c * c) / (2 * a * b), -1.0, 1.0)) * 180 /
+                                           3.14159265358979323846);
+    }
+    return angle;
+}
+
 // The generators of a half plan divided below a front view, risen to the
 // front view's base and on to `top(x)`; the middle one, on the axis, is left out.
 void rise_generators(PartDrawing& d, const std::vector<Pt>& plan, double axis_x, const std::function<double(double)>& top)
@@ -342,11 +356,7 @@ PartDrawing right_elliptic_cone()
         if (k > 0)
             l.push_back(length(points[static_cast<std::size_t>(k % parts)] - points[static_cast<std::size_t>(k - 1)]));
     }
-    std::vector<double> angle{0};
-    for (int k = 1; k <= parts; ++k) {
-        const double c = (f[k - 1] * f[k - 1] + f[k] * f[k] - l[k - 1] * l[k - 1]) / (2 * f[k - 1] * f[k]);
-        angle.push_back(angle.back() + std::acos(std::clamp(c, -1.0, 1.0)) * 180 / 3.14159265358979323846);
-    }
+    const auto angle = fan_angles(f, l);
     const Pt apex{a + 160 + f[0], H};
     const double start = -90 - angle.back() / 2;
     std::vector<Pt> rim;
@@ -411,11 +421,7 @@ PartDrawing parallel_round_mouth_oblique_elliptic_cone()
         e.push_back(std::sqrt((L - u) * (L - u) + v * v + (H1 - H) * (H1 - H)));
         ef.push_back(std::sqrt((L - R * c) * (L - R * c) + R * s * R * s + H1 * H1));
     }
-    std::vector<double> angle{0};
-    for (int k = 1; k <= parts; ++k) {
-        const double c = (ef[k - 1] * ef[k - 1] + ef[k] * ef[k] - m * m) / (2 * ef[k - 1] * ef[k]);
-        angle.push_back(angle.back() + std::acos(std::clamp(c, -1.0, 1.0)) * 180 / 3.14159265358979323846);
-    }
+    const auto angle = fan_angles(ef, std::vector<double>(parts, m));
     const double start = -90 - angle.back() / 2;
     double reach = 0;  // how far the fan reaches left of its apex
     for (int k = 0; k <= parts; ++k)
