@@ -1,0 +1,420 @@
+// The part drawings of the cylinder and cone fitting window, one function per
+// page, each drawn in proportion from one set of dimensions written in it.
+// Joints between sections are planes seen edge-on in the front view, so every
+// joint line is where the sections' outlines cross, and every developed
+// length is measured up to such a line.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/part_drawing.h"
+
+namespace sheet {
+
+namespace {
+
+double dot(Pt a, Pt b) { return a.x * b.x + a.y * b.y; }
+
+// Where the line a1-a2 meets the line b1-b2.
+Pt meet(Pt a1, Pt a2, Pt b1, Pt b2)
+{
+    const Pt u = a2 - a1, v = b2 - b1;
+    const double den = u.x * v.y - u.y * v.x;
+    if (std::fabs(den) < 1e-12)
+        return a1;
+    const double s = ((b1.x - a1.x) * v.y - (b1.y - a1.y) * v.x) / den;
+    return a1 + u * s;
+}
+
+// p reflected in the line a-b.
+Pt mirror(Pt p, Pt a, Pt b)
+{
+    const Pt u = unit(b - a);
+    const Pt foot = a + u * dot(p - a, u);
+    return foot * 2.0 - p;
+}
+
+// The two side lines of a pipe of radius R along an axis polyline, mitred at
+// every bend: left[i], right[i] are the ends of the joint line at vertex i.
+struct Sides {
+    std::vector<Pt> left, right;
+};
+
+Sides mitred(const std::vector<Pt>& axis, double R)
+{
+    Sides s;
+    const std::size_t n = axis.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt d1 = unit(axis[i > 0 ? i : 1] - axis[i > 0 ? i - 1 : 0]);
+        const Pt d2 = unit(axis[i + 1 < n ? i + 1 : n - 1] - axis[i + 1 < n ? i : n - 2]);
+        const Pt n1 = perpendicular(d1), m = unit(perpendicular(d1) + perpendicular(d2));
+        const Pt off = m * (R / dot(m, n1));
+        s.left.push_back(axis[i] + off);
+        s.right.push_back(axis[i] - off);
+    }
+    return s;
+}
+
+// A pipe of diameter D bent along an axis polyline: its sections' outlines,
+// the joint lines and each section's axis.
+Sides pipe_run(PartDrawing& d, const std::vector<Pt>& axis, double D)
+{
+    const Sides s = mitred(axis, D / 2);
+    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
+        d.outline({s.left[i], s.left[i + 1], s.right[i + 1], s.right[i]}, true);
+        d.centre_line(axis[i], axis[i + 1]);
+    }
+    return s;
+}
+
+// A cone seen from the side: base centre B, unit axis u towards the apex at
+// distance `apex` along it, base radius R. Generator at division w (degrees
+// round the base from the side -perpendicular(u)... +) meets a plane seen
+// edge-on as the line q1-q2: the fraction of the generator from the base.
+struct SideCone {
+    Pt base;
+    Pt u;
+    double R = 0;
+    double apex = 0;
+    Pt apex_point() const { return base + u * apex; }
+    double slant() const { return std::sqrt(R * R + apex * apex); }
+    // The generator's foot in the view at division w, w = 0 on the side right of u.
+    Pt foot(double w) const { return base - perpendicular(u) * (R * cos_deg(w)); }
+    double fraction_to(double w, Pt q1, Pt q2) const
+    {
+        const Pt N = perpendicular(q2 - q1), P = foot(w);
+        const double den = dot(apex_point() - P, N);
+        return std::fabs(den) < 1e-12 ? 0.0 : dot(q1 - P, N) / den;
+    }
+    // The visible outline generators, right and left of u.
+    Pt right_foot() const { return foot(0); }
+    Pt left_foot() const { return foot(180); }
+};
+
+// The axial place where the generator at division w of a cylinder (axis a
+// along u, radius r, w = 0 on the side right of u) meets a plane seen as q1-q2.
+double cylinder_cut(Pt a, Pt u, double r, double w, Pt q1, Pt q2)
+{
+    const Pt N = perpendicular(q2 - q1);
+    const Pt P = a - perpendicular(u) * (r * cos_deg(w));
+    const double den = dot(u, N);
+    return std::fabs(den) < 1e-12 ? 0.0 : dot(q1 - P, N) / den;
+}
+
+// The half plan of a pipe of diameter D under its mouth at y = mouth, divided
+// into 12 from the side at `start` (180: left) the way its development runs,
+// with generators rising from the plan to the cut top(x).
+template <class Top>
+void plan_with_generators(PartDrawing& d, Pt centre, double D, double mouth, Top&& top, const Division& division)
+{
+    const auto points = d.divided_circle(centre, D, division);
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double x = points[k].x;
+        d.projector(points[k], {x, mouth});
+        if (k > 0 && k + 1 < points.size() && std::fabs(x - centre.x) > 1e-6)  // the middle one lies on the axis
+            lines.push_back({{x, mouth}, {x, top(x)}});
+    }
+    d.generators(lines);
+}
+
+// Cylinder and cone elbows ------------------------------------------------
+
+// Three equal sections with parallel mouths: the middle one turned φ at each
+// joint, so each joint is cut at φ/2. L1 is the end sections' axis length, L2
+// the middle one's. The first section's development: up to 90 degrees on the
+// outer face (r), beyond on the inner (r1), about the joint's middle.
+PartDrawing three_section_parallel_mouth_equal_cylinder_elbow()
+{
+    const double D = 200, L1 = 240, L2 = 280, phi = 40, t = 10, R = D / 2;
+    const double r = R * tan_deg(phi / 2), r1 = (R - t) * tan_deg(phi / 2);
+    PartDrawing d;
+    const Pt a0{0, 0}, a1{0, L1}, a2 = polar(a1, L2, 90 - phi), a3 = a2 + Pt{0, L1};
+    const Sides s = pipe_run(d, {a0, a1, a2, a3}, D);
+    d.hidden({{-R + t, 0}, {-R + t, L1 + (R - t) * tan_deg(phi / 2)}});
+    d.thickness({-R + t / 2, 50}, 160);
+    d.linear_dim(s.left[3], s.right[3], Side::above, "D").as(Mark::diameter_dim);
+    d.linear_dim(a0, a1, Side::left, "L1").clear_of(-R);
+    d.aligned_dim(a1, a2, "L2", 3.5, false);
+    d.centre_line(a1, polar(a1, 170, 90));
+    d.angle_dim(a1, 90 - phi, phi, 150, "φ");
+
+    // The half plan, from the outer side (left) round the front.
+    const double plan_y = -R - 60;
+    plan_with_generators(d, {0, plan_y}, D, 0, [&](double x) { return L1 - x * tan_deg(phi / 2); },
+                         {.parts = 12, .start = 180, .half = true, .letter_at = 0.75, .letter_degrees = -30});
+
+    // Development of the first section, on the front view's baseline.
+    const double L = (D - t) * 3.1415926535, x0 = s.left[2].x + R + 120;
+    d.strip({.origin = {x0, 0},
+             .length = L,
+             .height = [&](double u) {
+                 const double c = cos_deg(360 * u);
+                 return L1 + (c > 0 ? r : r1) * c;
+             },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "L",
+             .datum = L1,
+             .ordinate_letter = "f",
+             .ordinate_at = 1});
+    d.linear_dim({x0 + L, L1}, {x0 + L, L1 + r}, Side::right, "r", 0.6);
+    d.linear_dim({x0 + L / 2, L1}, {x0 + L / 2, L1 - r1}, Side::right, "r1", 0.6);
+    return d;
+}
+
+
+// The cone's fan about its apex from the base (radius `slant`) to the joint
+// at fraction s(w) of each generator from the base: outer radius the slant,
+// inner the rest of the generator above the joint.
+template <class Fraction>
+void cone_fan(PartDrawing& d, Pt apex, double from, double sweep, double slant, Fraction&& s, std::string outer,
+              std::string generator, std::string angle)
+{
+    d.fan({.apex = apex,
+           .from = from,
+           .sweep = sweep,
+           .outer = [=](double) { return slant; },
+           .inner = [=](double u) { return slant * (1 - s(360 * u)); },
+           .parts = 12,
+           .symmetric = true,
+           .outer_letter = std::move(outer),
+           .angle_letter = std::move(angle),
+           .generator_letter = std::move(generator),
+           .generator_at = 2});
+}
+
+// One cone cut obliquely, its upper piece turned half round on the joint so
+// the two axes cross at height H1 and enclose φ. The joint plane leans
+// β = 90 − φ/2 from the base and meets the lower axis at h3, above the
+// crossing by the sphere of radius R1 that touches the cone there. The fan
+// is the lower section: slant L, generators f from the base to the joint.
+PartDrawing two_section_any_angle_cone_elbow()
+{
+    const double D = 300, dd = 100, H1 = 200, H2 = 180, phi = 130, R = D / 2, r = dd / 2;
+    const double Hsum = H1 + H2, H = R * Hsum / (R - r), theta = atan2_deg(R, H), beta = 90 - phi / 2;
+    const double R1 = (H - H1) * sin_deg(theta);
+    const double h3 = H1 + R1 * sin_deg(theta) / (cos_deg(beta) * cos_deg(beta));
+    PartDrawing d;
+    const Pt apex{0, H}, q1{0, h3}, q2 = polar(q1, 100, -beta);  // the joint line
+    const Pt jl = meet({-R, 0}, apex, q1, q2), jr = meet({R, 0}, apex, q1, q2);
+    d.outline({{-R, 0}, {R, 0}, jr, jl}, true);
+    d.centre_line({0, 0}, {0, H1});
+    // The upper piece: the cone above the joint, turned about the joint's normal
+    // through the middle of the joint.
+    const Pt mid = along(jl, jr, 0.5), nrm = mid + perpendicular(jr - jl);
+    const Pt tl = mirror({-r, Hsum}, mid, nrm), tr = mirror({r, Hsum}, mid, nrm);
+    const Pt top = mirror({0, Hsum}, mid, nrm);
+    d.outline({jr, tl, tr, jl});
+    const Pt cross = meet({0, 0}, {0, 1}, top, mirror(q1, mid, nrm));
+    d.centre_line(cross, top);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.aligned_dim(tl, tr, "d", 1.2).as(Mark::diameter_dim);
+    d.linear_dim({0, 0}, cross, Side::left, "H1").clear_of(-R);
+    d.aligned_dim(cross, top, "H2", 0.8, false);
+    d.centre_line(cross, polar(cross, 160, -90));
+    d.angle_dim(cross, direction_degrees(top - cross), 270 - direction_degrees(top - cross), 60, "φ");
+
+    // The half plan under the base, from the joint's high side (left).
+    const double plan_y = -R - 70;
+    d.divided_circle({0, plan_y}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75, .letter_degrees = -30});
+
+    // The lower section's fan.
+    const double L = std::sqrt(R * R + H * H), gamma = 360 * R / L;
+    const SideCone cone{{0, 0}, {0, 1}, R, H};
+    cone_fan(d, {R + 110, 40}, -gamma / 2, gamma, L,
+             [&](double w) { return cone.fraction_to(w, q1, q2); }, "L", "f", "γ");
+    return d;
+}
+
+// A cylinder d joined to a cone of base D, both touching the sphere of radius
+// d/2 about the crossing of their axes, H above the base; λ is the angle
+// between the axes (90 for a right-angle elbow) and L the cylinder's end
+// from the cone's axis along its own. The cylinder's development: its
+// generators from the free end to the joint.
+PartDrawing cylinder_cone_elbow(double lambda, bool mark_lambda)
+{
+    const double D = 300, dd = 160, H = 240, L = 300, R = D / 2, r = dd / 2;
+    const double theta1 = atan2_deg(H, R), theta2 = std::asin(r / std::sqrt(R * R + H * H)) * 57.29577951308232;
+    const double theta = 90 - theta1 - theta2, H2 = R / tan_deg(theta);
+    PartDrawing d;
+    const Pt X{0, H}, u = polar({0, 0}, 1, lambda - 90), end = X + u * L, side = perpendicular(u) * r;
+    const Pt apex{0, H2};
+    const Pt jo = meet({-R, 0}, apex, X + side, end + side), ji = meet({R, 0}, apex, X - side, end - side);
+    d.outline({{-R, 0}, {R, 0}, ji, jo}, true);
+    d.outline({jo, end + side, end - side, ji}, true);
+    d.centre_line({0, 0}, X);
+    d.centre_line(X, end);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
+    d.linear_dim({0, 0}, X, Side::left, "H").clear_of(-R);
+    if (mark_lambda) {
+        d.aligned_dim(X, end, "L", 3.5, false);
+        d.angle_dim(X, -90, lambda, 120, "λ");
+    } else {
+        d.linear_dim(X, end, Side::above, "L").clear_of(H + r);
+    }
+
+    // The cone's half plan under its base.
+    const double plan_y = -R - 60;
+    d.divided_circle({0, plan_y}, D, {.parts = 12, .start = 180, .half = true, .letter = "n2", .letter_at = 0.75,
+                                      .letter_degrees = -30});
+    // The cylinder's end seen along its axis, divided from its outer side.
+    const Pt c_end = end + u * (r + 50);
+    d.divided_circle(c_end, dd, {.parts = 12, .start = lambda, .clockwise = true, .half = true, .letter = "n1",
+                                 .letter_at = 0.25, .letter_degrees = 30});
+    // The cylinder's strip: generators from the free end back to the joint.
+    const double E = dd * 3.1415926535, x0 = std::max(c_end.x + r + 80, R + 120);
+    d.strip({.origin = {x0, plan_y - R + 20},
+             .length = E,
+             .height = [&](double f) { return cylinder_cut(end, u * -1.0, r, 360 * f, jo, ji); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .step_letter = "a"});
+    return d;
+}
+
+PartDrawing two_section_right_angle_cylinder_cone_elbow() { return cylinder_cone_elbow(90, false); }
+PartDrawing two_section_any_angle_cylinder_cone_elbow() { return cylinder_cone_elbow(125, true); }
+
+// A cone from its end d widening onto a cylinder D, both touching the sphere
+// of radius D/2 at the crossing of their axes, H above the cylinder's mouth
+// and L from the cone's end; λ is the angle between the axes. The
+// cylinder's development over its half plan: generators up to the joint.
+PartDrawing two_section_any_angle_cone_cylinder_elbow()
+{
+    const double D = 240, dd = 140, H = 220, L = 300, lambda = 125, R = D / 2, r = dd / 2;
+    const double theta1 = atan2_deg(r, L), theta2 = std::acos(R / std::sqrt(r * r + L * L)) * 57.29577951308232;
+    const double theta = 90 - theta1 - theta2, L2 = r / tan_deg(theta);
+    PartDrawing d;
+    const Pt X{0, H}, u = polar({0, 0}, 1, lambda - 90), end = X + u * L, side = perpendicular(u) * r;
+    const Pt apex = end + u * L2;
+    const Pt jl = meet({-R, 0}, {-R, 1}, apex, end + side), jr = meet({R, 0}, {R, 1}, apex, end - side);
+    d.outline({{-R, 0}, {R, 0}, jr, jl}, true);
+    d.outline({jl, end + side, end - side, jr}, true);
+    d.centre_line({0, 0}, X);
+    d.centre_line(X, end);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
+    d.linear_dim({0, 0}, X, Side::left, "H").clear_of(-R);
+    d.aligned_dim(X, end, "L", 4, false);
+    d.angle_dim(X, -90, lambda, 50, "λ");
+
+    // The cylinder's half plan, from the outer side (left).
+    const double plan_y = -R - 80;
+    plan_with_generators(d, {0, plan_y}, D, 0, [&](double x) { return jl.y + (jr.y - jl.y) * (x + R) / D; },
+                         {.parts = 12, .start = 180, .half = true, .letter = "n2", .letter_at = 0.75,
+                          .letter_degrees = -30});
+    // The cone's end seen along its axis.
+    d.divided_circle(end + u * (r + 50), dd, {.parts = 12, .start = lambda, .clockwise = true, .half = true,
+                                              .letter = "n1", .letter_at = 0.25, .letter_degrees = 30});
+    // The cylinder's strip on the plan's level.
+    const double E = D * 3.1415926535, x0 = R + 130;
+    d.strip({.origin = {x0, plan_y - R},
+             .length = E,
+             .height = [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, jl, jr); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .step_letter = "m2"});
+    return d;
+}
+
+// The two outer tangents of the circles (c1, R1) and (c2, R2), R1 > R2: the
+// side lines of the cone touching both spheres, left and right of c1 -> c2,
+// each as two points.
+std::pair<std::pair<Pt, Pt>, std::pair<Pt, Pt>> cone_sides(Pt c1, double R1, Pt c2, double R2)
+{
+    const Pt apex = c1 + (c2 - c1) * (R1 / (R1 - R2));
+    const double half = std::asin(R1 / length(c1 - apex)) * 57.29577951308232;
+    const double back = direction_degrees(c1 - apex);
+    return {{apex, polar(apex, 1, back - half)}, {apex, polar(apex, 1, back + half)}};
+}
+
+// Three sections: a cylinder D, an oblique cone and a cylinder d. The cone's
+// axis runs L across and H2 up between the crossings of the axes, where it
+// touches the spheres of radii D/2 and d/2; H1 and H3 are the cylinders'
+// lengths from the mouths to those crossings. With parallel mouths the last
+// cylinder stands upright, in the right-angle elbow it runs level. The first
+// cylinder's development over its half plan: generators up to joint 1.
+PartDrawing reducing_cylinder_cone_elbow(bool right_angle)
+{
+    const double D = 240, dd = 140, H1 = 170, H2 = 230, H3 = 170, L = 250, R = D / 2, r = dd / 2;
+    PartDrawing d;
+    const Pt X1{0, H1}, X2{L, H1 + H2};
+    const auto [left, right] = cone_sides(X1, R, X2, r);
+    const Pt j1l = meet({-R, 0}, {-R, 1}, left.first, left.second);
+    const Pt j1r = meet({R, 0}, {R, 1}, right.first, right.second);
+    const Pt u2 = right_angle ? Pt{1, 0} : Pt{0, 1}, s2 = perpendicular(u2) * r, end = X2 + u2 * H3;
+    const Pt j2l = meet(X2 + s2, end + s2, left.first, left.second);
+    const Pt j2r = meet(X2 - s2, end - s2, right.first, right.second);
+    d.outline({{-R, 0}, {R, 0}, j1r, j1l}, true);
+    d.outline({j1l, j2l, j2r, j1r}, true);
+    d.outline({j2l, end + s2, end - s2, j2r}, true);
+    d.centre_line({0, 0}, X1);
+    d.centre_line(X1, X2);
+    d.centre_line(X2, end);
+
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({0, 0}, X1, Side::left, "H1").clear_of(-R);
+    if (right_angle) {
+        d.linear_dim(X1, X2, Side::left, "H2").clear_of(-R);
+        d.linear_dim(X2, end, Side::above, "H3").clear_of(X2.y + r);
+        d.linear_dim(end + s2, end - s2, Side::right, "d").as(Mark::diameter_dim);
+        d.linear_dim(X1, X2, Side::below, "L").clear_of(j1r.y);
+    } else {
+        d.linear_dim(X2, end, Side::right, "H3").clear_of(X2.x + r);
+        d.linear_dim(X1, X2, Side::right, "H2").clear_of(X2.x + r);
+        d.linear_dim(end + s2, end - s2, Side::above, "d").as(Mark::diameter_dim);
+        d.linear_dim(X1, X2, Side::below, "L", 2).clear_of(0);
+    }
+
+    // The last cylinder's end seen along its axis, the cone's section beside it.
+    const Pt c2 = end + u2 * (r + 45);
+    d.divided_circle(c2, dd, {.parts = 12, .start = right_angle ? 90.0 : 180.0, .clockwise = true, .half = true,
+                              .letter = "n2", .letter_at = 0.25, .letter_degrees = right_angle ? -60.0 : 150.0});
+    const Pt u = unit(X2 - X1), mid = along(X1, X2, 0.5);
+    const double rm = (R + r) / 2;
+    // (upper left with parallel mouths, lower right in the right-angle elbow)
+    const double away = right_angle ? -1 : 1;
+    d.divided_circle(mid + perpendicular(u) * (away * (rm + 60 + dd / 2)), dd,
+                     {.parts = 12, .start = direction_degrees(u) + (right_angle ? 180 : 0), .half = true,
+                      .letter = "n3", .letter_at = 0.75, .letter_degrees = right_angle ? -30.0 : 150.0});
+
+    // The first cylinder's half plan and its strip on the plan's level.
+    const double plan_y = -R - 80;
+    plan_with_generators(d, {0, plan_y}, D, 0, [&](double x) { return j1l.y + (j1r.y - j1l.y) * (x + R) / D; },
+                         {.parts = 12, .start = 180, .half = true, .letter = "n1", .letter_at = 0.75,
+                          .letter_degrees = -30});
+    const double El = D * 3.1415926535, x0 = L + 40;
+    d.strip({.origin = {x0, plan_y - R},
+             .length = El,
+             .height = [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, j1l, j1r); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "El",
+             .step_letter = "m1"});
+    return d;
+}
+
+PartDrawing three_section_parallel_mouth_reducing_cylinder_cone_elbow() { return reducing_cylinder_cone_elbow(false); }
+PartDrawing three_section_right_angle_reducing_cylinder_cone_elbow() { return reducing_cylinder_cone_elbow(true); }
+
+const DrawingEntry drawings[] = {
+    {"three_section_parallel_mouth_equal_cylinder_elbow", three_section_parallel_mouth_equal_cylinder_elbow},
+    {"two_section_any_angle_cone_elbow", two_section_any_angle_cone_elbow},
+    {"two_section_right_angle_cylinder_cone_elbow", two_section_right_angle_cylinder_cone_elbow},
+    {"two_section_any_angle_cylinder_cone_elbow", two_section_any_angle_cylinder_cone_elbow},
+    {"two_section_any_angle_cone_cylinder_elbow", two_section_any_angle_cone_cylinder_elbow},
+    {"three_section_parallel_mouth_reducing_cylinder_cone_elbow",
+     three_section_parallel_mouth_reducing_cylinder_cone_elbow},
+    {"three_section_right_angle_reducing_cylinder_cone_elbow", three_section_right_angle_reducing_cylinder_cone_elbow},
+};
+
+}  // namespace
+
+std::span<const DrawingEntry> cylinder_cone_fitting_drawings() { return drawings; }
+
+}  // namespace sheet
