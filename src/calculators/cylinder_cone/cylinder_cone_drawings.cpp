@@ -402,6 +402,355 @@ PartDrawing reducing_cylinder_cone_elbow(bool right_angle)
 PartDrawing three_section_parallel_mouth_reducing_cylinder_cone_elbow() { return reducing_cylinder_cone_elbow(false); }
 PartDrawing three_section_right_angle_reducing_cylinder_cone_elbow() { return reducing_cylinder_cone_elbow(true); }
 
+// Equal-diameter tees ------------------------------------------------------
+
+// How far from `a` along u the generator at division w of a pipe of radius r
+// (w = 0 on the side right of u) first meets one of the joint planes, each
+// seen edge-on as a pair of points.
+double first_cut(Pt a, Pt u, double r, double w, const std::vector<std::pair<Pt, Pt>>& planes)
+{
+    double best = 1e300;
+    for (const auto& [q1, q2] : planes) {
+        const double t = cylinder_cut(a, u, r, w, q1, q2);
+        if (t > -1e-9 && t < best)
+            best = t;
+    }
+    return best;
+}
+
+// A branch's strip: the developed square section at `a` (across the axis u
+// of a pipe of diameter D) as baseline, generators to the first joint plane.
+void branch_strip(PartDrawing& d, Pt origin, Pt a, Pt u, double D, const std::vector<std::pair<Pt, Pt>>& planes,
+                  std::string length_letter, std::string step_letter, std::string ordinate_letter, double start = 0)
+{
+    d.strip({.origin = origin,
+             .length = D * 3.1415926535,
+             .height = [=](double f) { return first_cut(a, u, D / 2, start + 360 * f, planes); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = std::move(length_letter),
+             .ordinate_letter = std::move(ordinate_letter),
+             .ordinate_at = 2,
+             .step_letter = std::move(step_letter)});
+}
+
+// A Y of three equal pipes 120 degrees apart: the trunk H1 long, the legs L
+// long from the crossing O; every joint is the bisector plane of two axes,
+// so a leg is cut at 30 degrees to the trunk, on the outer face (r1) below 90
+// and the inner (r) beyond. The leg's strip at the mean diameter.
+PartDrawing equal_trouser_cylinder_tee()
+{
+    const double D = 200, L = 300, H1 = 260, t = 10, R = D / 2;
+    PartDrawing d;
+    const Pt O{0, 0}, ur = polar(O, 1, 30), ul = polar(O, 1, 150), er = ur * L, el = ul * L;
+    const Pt sr = perpendicular(ur) * R, sl = perpendicular(ul) * R;
+    const Pt pr = meet({R, 0}, {R, 1}, er - sr, O - sr), pl = meet({-R, 0}, {-R, 1}, el + sl, O + sl);
+    const Pt top = meet(er + sr, O + sr, el - sl, O - sl);
+    d.outline({{-R, -H1}, {R, -H1}, pr, O, pl}, true);
+    d.outline({pr, er - sr, er + sr, top, O}, true);
+    d.outline({pl, el + sl, el - sl, top});
+    d.centre_line({0, -H1}, O);
+    d.centre_line(O, er);
+    d.centre_line(O, el);
+    d.hidden({{R - t, -H1}, {R - t, pr.y - t * tan_deg(30)}});
+    d.thickness({R - t / 2, -H1 + 60}, 20);
+    d.linear_dim({-R, -H1}, {R, -H1}, Side::below, "D").as(Mark::diameter_dim);
+    d.aligned_dim(el + sl, el - sl, "d", 1).as(Mark::diameter_dim);
+    d.linear_dim({0, -H1}, O, Side::left, "H1").clear_of(-R);
+    d.aligned_dim(O, er, "L", 4, false);
+    d.divided_circle({0, -H1 - R - 60}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75,
+                                             .letter_degrees = -30});
+    // The right leg, from the square section at its mouth to its cut on the trunk.
+    const double E = (D - t) * 3.1415926535;
+    d.strip({.origin = {R + 120, -H1 - 2 * R - 60},
+             .length = E,
+             .height = [&](double f) {
+                 const double c = cos_deg(360 * f), rr = (c > 0 ? R : R - t) * tan_deg(30);
+                 return L - R * tan_deg(30) + rr * c;
+             },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .datum = L - R * tan_deg(30),
+             .ordinate_letter = "f",
+             .ordinate_at = 1,
+             .step_letter = "m"});
+    return d;
+}
+
+// A main pipe with an equal branch whose first section crosses it at 75
+// degrees: the two bisector planes through the crossing of the axes are the
+// joint, the one the table lays out cut 37.5 degrees from square. The branch
+// then bends on the radius R in sections cut at 15 degrees, H1 = R·tan 15°
+// from the bend's start to the joint. The strip: the first section from the
+// square section at the bend's start down to the main pipe.
+PartDrawing equal_cylinder_tee_with_oblique_branch()
+{
+    const double D = 160, L = 620, Rb = 320, R = D / 2, h1 = Rb * tan_deg(15), s1 = 260;
+    PartDrawing d;
+    const Pt O{0, 0}, u1 = polar(O, 1, 75), T = u1 * s1, J = T + u1 * h1, u2 = polar(O, 1, 45), end = J + u2 * 170;
+    const Pt side = perpendicular(u1) * R;
+    const Pt pl = meet({-1, R}, {1, R}, O + side, T + side), pr = meet({-1, R}, {1, R}, O - side, T - side);
+    const Sides s = mitred({O, J, end}, R);
+    d.outline({{-L / 2, R}, pl, O, pr, {L / 2, R}});
+    d.outline({{-L / 2, R}, {-L / 2, -R}, {L / 2, -R}, {L / 2, R}});
+    d.outline({pl, s.left[1], s.left[2], s.right[2], s.right[1], pr});
+    d.outline({s.left[1], s.right[1]});
+    d.centre_line({-L / 2, 0}, {L / 2, 0});
+    d.centre_line(O, J);
+    d.centre_line(J, end);
+    d.thin({T + side, T - side});  // the square section the strip starts from
+    const Pt C = T - perpendicular(u1) * Rb;
+    d.centre_line(C, T);
+    d.radius_dim(C, Rb, direction_degrees(T - C), "R");
+    d.aligned_dim(T, J, "H1", 3.3, true);
+    d.linear_dim({-L / 2, -R}, {L / 2, -R}, Side::below, "L");
+    d.linear_dim({L / 2, -R}, {L / 2, R}, Side::right, "D").as(Mark::diameter_dim);
+    d.divided_circle(end + u2 * (R + 50), D,
+                     {.parts = 12, .start = 135, .clockwise = true, .half = true, .letter_at = 0.75,
+                      .letter_degrees = -30});
+    const std::vector<std::pair<Pt, Pt>> joint{{O, polar(O, 1, 75 + 52.5)}, {O, polar(O, 1, 75 - 127.5)}};
+    branch_strip(d, {L / 2 + 80, -R - 60}, T, u1 * -1.0, D, joint, "E", "m", "f");
+    return d;
+}
+
+// Two four-section right-angle bends whose first sections meet at 60
+// degrees: that joint is cut 60 degrees from square (f), the bends' joints
+// 15 degrees (l), H1 = R·tan 15° the end sections' length and H = 2·H1 the
+// middle ones'. The strip: an end section from its square section at the
+// bend's start to the meeting plane.
+PartDrawing four_section_equal_right_angle_two_way_cylinder_tee()
+{
+    const double D = 100, Rb = 500, R = D / 2, h1 = Rb * tan_deg(15);
+    PartDrawing d;
+    // One run from the left end through the meeting point O to the right end.
+    std::vector<Pt> right{{0, 0}};
+    double dir = 60;
+    for (int k = 0; k < 4; ++k) {
+        right.push_back(polar(right.back(), k == 0 ? h1 : k < 3 ? 2 * h1 : h1 + 40, dir));
+        dir -= 30;
+    }
+    std::vector<Pt> run;
+    for (std::size_t k = right.size(); k-- > 1;)
+        run.push_back({-right[k].x, right[k].y});
+    run.insert(run.end(), right.begin(), right.end());
+    const Sides a = pipe_run(d, run, D);
+    // The bends' centre and radius.
+    const Pt C = right[0] - perpendicular(polar({0, 0}, 1, 60)) * Rb;
+    d.centre_line(C, right[0]);
+    d.arc(C, Rb, 150, -90, Line::centre);
+    d.radius_dim(C, Rb, 105, "R");
+    d.aligned_dim(right[0], right[1], "H1", 2.5, true);
+    d.aligned_dim(right[1], right[2], "H", 2.5, true);
+    d.aligned_dim(a.right.back(), a.left.back(), "D", 1).as(Mark::diameter_dim);
+    // The end section seen along its axis.
+    d.divided_circle(right[4] + polar({0, 0}, R + 50, -30), D,
+                     {.parts = 12, .start = 60, .clockwise = true, .half = true, .letter_at = 0.75,
+                      .letter_degrees = -30});
+    const std::vector<std::pair<Pt, Pt>> meeting{{{0, 0}, {0, 1}}};
+    branch_strip(d, {-D * 3.1415926535 / 2, C.y - 120}, right[1], polar({0, 0}, 1, 240), D, meeting, "E", "m",
+                 "f");
+    return d;
+}
+
+// A straight pipe's strip: from its square mouth at `mouth` (axis u pointing
+// into the pipe) to a joint plane seen as q1-q2, its ordinates about the
+// joint's middle at `datum` from the mouth.
+void mouth_strip(PartDrawing& d, Pt origin, Pt mouth, Pt u, double D, Pt q1, Pt q2, double datum,
+                 std::string ordinate_letter, std::string amplitude_letter, double amplitude)
+{
+    const double E = D * 3.1415926535;
+    d.strip({.origin = origin,
+             .length = E,
+             .height = [=](double f) { return cylinder_cut(mouth, u, D / 2, 360 * f, q1, q2); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .datum = datum,
+             .ordinate_letter = std::move(ordinate_letter),
+             .ordinate_at = 1,
+             .step_letter = "m"});
+    if (!amplitude_letter.empty())
+        d.linear_dim(origin + Pt{E, datum}, origin + Pt{E, datum + amplitude}, Side::right, std::move(amplitude_letter),
+                     0.6);
+}
+
+// A trunk H2 high splitting into two gussets whose axes run at 45 degrees,
+// a = H1 − H2 across and up, L = √2·a long, to two upright legs from H1 to
+// H. Every joint turns 45 degrees, so each is cut 22.5 degrees (r). The
+// right leg's strip from its mouth down to the gusset.
+PartDrawing equal_y_shaped_gusset_cylinder_tee()
+{
+    const double D = 140, H2 = 200, H1 = 340, H = 520, R = D / 2, a = H1 - H2;
+    PartDrawing d;
+    const std::vector<Pt> axis{{0, 0}, {0, H2}, {a, H1}, {a, H}};
+    const Sides s = mitred(axis, R);
+    const Pt crotch = meet(s.left[1], s.left[2], {0, 0}, {0, 1});
+    d.outline({{-R, 0}, {R, 0}, s.right[1], {0, H2}, {-s.right[1].x, s.right[1].y}}, true);
+    for (const double m : {1.0, -1.0}) {
+        const auto f = [m](Pt p) { return Pt{m * p.x, p.y}; };
+        d.outline({f(s.right[1]), f(s.right[2]), f(s.left[2]), f(crotch)});
+        d.outline({f(s.right[2]), f(s.right[3]), f(s.left[3]), f(s.left[2])});
+        d.centre_line(f(axis[1]), f(axis[2]));
+        d.centre_line(f(axis[2]), f(axis[3]));
+    }
+    d.outline({{0, H2}, crotch});
+    d.centre_line({0, 0}, {0, H});  // the tee's plane of symmetry
+    d.linear_dim({-s.right[3].x, H}, {-s.left[3].x, H}, Side::above, "D").as(Mark::diameter_dim);
+    d.linear_dim({0, H}, {a, H}, Side::above, "a");
+    d.linear_dim({0, 0}, {0, H2}, Side::left, "H2").clear_of(-a - R);
+    d.linear_dim({0, 0}, {0, H1}, Side::left, "H1", 2).clear_of(-a - R);
+    d.linear_dim({R, 0}, {a + R, H}, Side::right, "H");
+    d.aligned_dim(axis[1], axis[2], "L", 3, false);
+    d.divided_circle({0, -R - 60}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75,
+                                        .letter_degrees = -30});
+    mouth_strip(d, {a + R + 110, -2 * R - 60}, {a, H}, {0, -1}, D, s.left[2], s.right[2], H - H1, "f", "r",
+                R * tan_deg(22.5));
+    return d;
+}
+
+// An upright main pipe H high with a level branch at its top, joined by a
+// gusset whose axis rises a = H − H1 over L = √3·a, 30 degrees: the branch
+// is cut at 15 degrees for that 30 degree turn (f), the gusset crosses the
+// main pipe at 60 degrees along the bisector planes through its axis.
+PartDrawing equal_gusset_cylinder_tee()
+{
+    const double D = 140, H = 420, H1 = 300, R = D / 2, a = H - H1, Lg = std::sqrt(3.0) * a, Lb = 220;
+    PartDrawing d;
+    const Pt X{0, H1}, J{Lg, H}, end = J + Pt{Lb, 0};
+    const Sides s = mitred({X, J, end}, R);
+    const Pt ug = unit(J - X), sg = perpendicular(ug) * R;
+    const Pt top = meet({R, 0}, {R, 1}, X + sg, J + sg), low = meet({R, 0}, {R, 1}, X - sg, J - sg);
+    d.outline({{-R, 0}, {R, 0}, low, X, top, {R, H + R}, {-R, H + R}}, true);
+    d.outline({low, s.right[1], s.left[1], top});
+    d.outline({s.right[1], s.right[2], s.left[2], s.left[1]});
+    d.centre_line({0, 0}, {0, H + R});
+    d.centre_line(X, J);
+    d.centre_line(J, end);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({R, 0}, end, Side::right, "H", 2);
+    d.linear_dim({0, 0}, X, Side::left, "H1").clear_of(-R);
+    d.linear_dim(X, J, Side::right, "a").clear_of(end.x);
+    d.linear_dim(X, J, Side::below, "L").clear_of(low.y - 10);
+    d.divided_circle({0, -R - 60}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75,
+                                        .letter_degrees = -30});
+    mouth_strip(d, {R + 110, -Lb - R - 60}, end, {-1, 0}, D, s.left[1], s.right[1], Lb, "f", "", 0);
+    return d;
+}
+
+// An upright main pipe and a level branch L long at height H1, joined by a
+// gusset whose axis runs a = L1/2 across and b = H − H1 up to the main
+// pipe's axis at H: θ2 is its turn from the level branch (cut at half, r1),
+// θ1 its lean from the upright main pipe, which it crosses along the
+// bisector plane (r). The branch's strip from its mouth to the gusset.
+PartDrawing equal_orthogonal_gusset_cylinder_tee()
+{
+    const double D = 130, H = 400, H1 = 250, L = 520, L1 = 300, R = D / 2;
+    PartDrawing d;
+    const Pt P{-L1 / 2, H1}, X{0, H}, mouth{-L, H1};
+    const Sides s = mitred({mouth, P, X}, R);
+    const Pt ug = unit(X - P), sg = perpendicular(ug) * R;
+    const Pt top = meet({-R, 0}, {-R, 1}, P + sg, X + sg), low = meet({-R, 0}, {-R, 1}, P - sg, X - sg);
+    d.outline({{R, 0}, {-R, 0}, low, X, top, {-R, H + 1.6 * R}, {R, H + 1.6 * R}}, true);
+    d.outline({s.left[0], s.left[1], s.right[1], s.right[0]}, true);
+    d.outline({s.left[1], top});
+    d.outline({s.right[1], low});
+    d.centre_line({0, 0}, {0, H + 1.6 * R});
+    d.centre_line(mouth, P);
+    d.centre_line(P, X);
+    d.linear_dim({R, 0}, X, Side::right, "H").clear_of(R);
+    d.linear_dim({-R, 0}, mouth, Side::left, "H1").clear_of(-L - R);
+    d.linear_dim(mouth, {0, H1}, Side::below, "L").clear_of(0);
+    d.linear_dim(P, {L1 / 2, H1}, Side::below, "L1", 2).clear_of(0);  // the gusset's span, twice a
+    d.linear_dim(P, X, Side::above, "a").clear_of(H + 40);
+    d.angle_dim(X, 270, direction_degrees(P - X) - 270 + 360, 90, "θ1");
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.divided_circle({0, H + 2.6 * R + 50}, D, {.parts = 12, .start = 180, .clockwise = true, .half = true,
+                                                 .letter_at = 0.25, .letter_degrees = 150});
+    mouth_strip(d, {R + 130, -R - 60}, mouth, {1, 0}, D, s.left[1], s.right[1], L - L1 / 2, "l", "r1",
+                R * tan_deg(atan2_deg(H - H1, L1 / 2) / 2));
+    return d;
+}
+
+// A T of equal pipes: a level arm from the upright main pipe at H2 out to
+// L1 (its cut on the main pipe the 45 degree T-cut, f), a gusset rising a =
+// L − L1 across and b = H1 − H2 up, and an upright branch from H1 to H. The
+// gusset's ends are cut at half its turns: g from the level, l from the upright.
+PartDrawing t_shaped_equal_gusset_cylinder_tee()
+{
+    const double D = 120, L = 520, L1 = 300, H = 430, H1 = 300, H2 = 170, R = D / 2;
+    PartDrawing d;
+    const Pt A{0, H2}, P{L1, H2}, Q{L, H1}, end{L, H};
+    const Sides s = mitred({A, P, Q, end}, R);
+    d.outline({{-R, 0}, {R, 0}, {R, H2 - R}, {0, H2}, {R, H2 + R}, {R, H + 0.5 * R}, {-R, H + 0.5 * R}}, true);
+    d.outline({{R, H2 - R}, s.right[1], s.left[1], {R, H2 + R}});
+    d.outline({s.right[1], s.right[2], s.left[2], s.left[1]}, true);
+    d.outline({s.right[2], s.right[3], s.left[3], s.left[2]}, true);
+    d.centre_line({0, 0}, {0, H + 0.5 * R});
+    d.centre_line(A, P);
+    d.centre_line(P, Q);
+    d.centre_line(Q, end);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-R, 0}, {-R, H2}, Side::left, "H2");
+    d.linear_dim({-R, 0}, {-R, H1}, Side::left, "H1", 2);
+    d.linear_dim({-R, 0}, {-R, H}, Side::left, "H", 3);
+    d.linear_dim(A, P, Side::below, "L1").clear_of(H2 - R);
+    d.linear_dim({0, H + 0.5 * R}, end, Side::above, "L").clear_of(H + 0.5 * R);
+    d.divided_circle({0, -R - 60}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75,
+                                        .letter_degrees = -30});
+    // The arm's strip from the square section at the gusset's joint middle back to the main pipe.
+    branch_strip(d, {L + R + 100, 0}, P, {-1, 0}, D, {{{0, H2}, {1, H2 + 1}}, {{0, H2}, {1, H2 - 1}}},
+                 "E", "m", "f");
+    return d;
+}
+
+// A level branch L long on an upright main pipe H high, a gusset on the
+// branch's top from the main pipe's face at H − H1 down to the branch's top
+// at r = L − L1, where the branch's plain part L1 begins. The branch is cut
+// by the gusset's plane through its axis at the main pipe's axis: ordinates
+// f = r·cos from there; a0 is the gusset's slant edge.
+PartDrawing orthogonal_equal_cylinder_tee_with_gusset()
+{
+    const double D = 140, H = 420, L = 400, H1 = 150, L1 = 200, R = D / 2, r = L - L1, bottom = -220;
+    PartDrawing d;
+    const Pt cut_low{R, R * R / r}, edge_top{R, H - H1}, edge_low{r, R};
+    d.outline({{-R, bottom}, {R, bottom}, {R, -R}}, false);
+    d.outline({{R, H}, {-R, H}, {-R, bottom}});
+    d.outline({{R, H}, edge_top});
+    d.outline({{R, -R}, {L, -R}, {L, R}, edge_low, cut_low});
+    d.outline({edge_low, edge_top});
+    d.outline({cut_low, edge_top});
+    d.centre_line({0, bottom}, {0, H});
+    d.centre_line({0, 0}, {L, 0});
+    d.linear_dim({-R, bottom}, {R, bottom}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-R, 0}, {-R, H}, Side::left, "H");
+    d.linear_dim(edge_top, {R, H}, Side::right, "H1").clear_of(R + 10);
+    d.linear_dim({0, H}, {L, R}, Side::above, "L").clear_of(H);
+    d.linear_dim(edge_low, {L, R}, Side::above, "L1").clear_of(R + 30);
+    d.linear_dim({0, -R}, {r, R}, Side::below, "r").clear_of(-R);
+    d.aligned_dim(edge_low, edge_top, "a0", 1, false);
+    d.divided_circle({L + R + 50, 0}, D, {.parts = 12, .start = 90, .clockwise = true, .half = true,
+                                          .letter_at = 0.75, .letter_degrees = -30});
+    // The branch's strip from its mouth, standing beside it: the gusset's
+    // plane on the upper half, the main pipe below.
+    const double E = D * 3.1415926535;
+    d.strip({.origin = {L + 2 * R + 260, E / 2},
+             .length = E,
+             .height = [&](double f) {
+                 const double c = cos_deg(360 * f);
+                 return L - (c > 0 ? r * c : -R * c);
+             },
+             .parts = 12,
+             .direction = {0, -1},
+             .symmetric = true,
+             .length_letter = "E",
+             .datum = L,
+             .ordinate_letter = "f",
+             .ordinate_at = 2,
+             .step_letter = "m"});
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"three_section_parallel_mouth_equal_cylinder_elbow", three_section_parallel_mouth_equal_cylinder_elbow},
     {"two_section_any_angle_cone_elbow", two_section_any_angle_cone_elbow},
@@ -411,6 +760,14 @@ const DrawingEntry drawings[] = {
     {"three_section_parallel_mouth_reducing_cylinder_cone_elbow",
      three_section_parallel_mouth_reducing_cylinder_cone_elbow},
     {"three_section_right_angle_reducing_cylinder_cone_elbow", three_section_right_angle_reducing_cylinder_cone_elbow},
+    {"equal_trouser_cylinder_tee", equal_trouser_cylinder_tee},
+    {"equal_cylinder_tee_with_oblique_branch", equal_cylinder_tee_with_oblique_branch},
+    {"four_section_equal_right_angle_two_way_cylinder_tee", four_section_equal_right_angle_two_way_cylinder_tee},
+    {"equal_y_shaped_gusset_cylinder_tee", equal_y_shaped_gusset_cylinder_tee},
+    {"equal_gusset_cylinder_tee", equal_gusset_cylinder_tee},
+    {"equal_orthogonal_gusset_cylinder_tee", equal_orthogonal_gusset_cylinder_tee},
+    {"t_shaped_equal_gusset_cylinder_tee", t_shaped_equal_gusset_cylinder_tee},
+    {"orthogonal_equal_cylinder_tee_with_gusset", orthogonal_equal_cylinder_tee_with_gusset},
 };
 
 }  // namespace
