@@ -3,6 +3,7 @@
 // Joints between sections are planes seen edge-on in the front view, so every
 // joint line is where the sections' outlines cross, and every developed
 // length is measured up to such a line.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -751,6 +752,318 @@ PartDrawing orthogonal_equal_cylinder_tee_with_gusset()
     return d;
 }
 
+// Reducing tees and crosses --------------------------------------------------
+
+// Points of a closed curve in the front view, its near half (the generators
+// with sin w > 0) visible and its far half hidden.
+template <class Curve>
+void near_and_far(PartDrawing& d, Curve&& at)
+{
+    std::vector<Pt> near, far;
+    for (int i = 0; i <= 48; ++i) {
+        near.push_back(at(180.0 * i / 48));
+        far.push_back(at(180.0 + 180.0 * i / 48));
+    }
+    d.outline(near);
+    d.hidden(far);
+}
+
+// A main pipe D (axis level, L long) with a branch d whose axis lies e in
+// front of the main axis and rises at θ from it, crossing its line L1 from
+// the main pipe's end; the branch's mouth is H above the main axis. Front
+// view, side view to its right with e, the branch's strip below.
+PartDrawing reducing_oblique_offset_cylinder_tee()
+{
+    const double D = 240, L = 560, dd = 120, H = 300, theta = 60, e = 40, L1 = 220, R = D / 2, r = dd / 2;
+    PartDrawing d;
+    const Pt u = polar({0, 0}, 1, theta), nrm = perpendicular(u), foot{L1, 0};
+    // Where the branch's generator at w (0 on the side nrm, sin w towards the
+    // viewer) meets the main pipe: its distance along the axis from the foot.
+    const auto along_axis = [&](double w) {
+        const double z = e + r * sin_deg(w), y = std::sqrt(std::max(0.0, R * R - z * z));
+        return (y - nrm.y * r * cos_deg(w)) / u.y;
+    };
+    const auto on_main = [&](double w) { return foot + nrm * (r * cos_deg(w)) + u * along_axis(w); };
+    const double t_top = H / u.y;
+    const Pt M = foot + u * t_top;
+    // The main pipe; its top line passes behind the branch.
+    const double w1 = std::asin(-e / r) * 57.29577951308232;
+    const double xa = std::min(on_main(w1).x, on_main(180 - w1).x), xb = std::max(on_main(w1).x, on_main(180 - w1).x);
+    d.outline({{xa, R}, {0, R}, {0, -R}, {L, -R}, {L, R}, {xb, R}});
+    d.centre_line({0, 0}, {L, 0});
+    d.outline({on_main(0), M + nrm * r, M - nrm * r, on_main(180)});
+    near_and_far(d, on_main);
+    d.centre_line(foot, M);
+    d.angle_dim(foot, 0, theta, 95, "θ");
+    d.aligned_dim(M - nrm * r, M + nrm * r, "d", 1).as(Mark::diameter_dim);
+    d.linear_dim({0, -R}, {L, -R}, Side::below, "L", 2);
+    d.linear_dim({0, -R}, {L1, 0}, Side::below, "L1").clear_of(-R);
+    d.divided_circle(M + u * (r + 45), dd, {.parts = 12, .start = theta + 90, .clockwise = true, .half = true,
+                                            .letter_at = 0.75, .letter_degrees = -30});
+
+    // Side view: the main pipe's section and the branch e in front of its axis.
+    const double xs = L + R + 140;
+    d.circle({xs, 0}, R);
+    d.centre_cross({xs, 0}, R);
+    const double zl = e - r, zr = e + r;
+    d.outline({{xs + zl, std::sqrt(R * R - zl * zl)}, {xs + zl, H}});
+    d.outline({{xs + zr, std::sqrt(R * R - zr * zr)}, {xs + zr, H}});
+    d.ellipse({xs + e, H}, r, r * cos_deg(theta));
+    d.centre_line({xs + e, 0}, {xs + e, H});
+    d.linear_dim({xs, 0}, {xs + e, H}, Side::above, "e").clear_of(H + r * cos_deg(theta));
+    d.linear_dim({xs + zr, 0}, {xs + zr, H}, Side::right, "H").clear_of(xs + R);
+    d.diameter_dim({xs, 0}, D, -45, "D");
+
+    // The branch's strip: generators from the mouth down to the main pipe.
+    d.strip({.origin = {0, -R - 130 - t_top - r},
+             .length = dd * 3.1415926535,
+             .height = [&](double f) { return t_top - along_axis(360 * f); },
+             .parts = 12,
+             .length_letter = "E1",
+             .step_letter = "m"});
+    return d;
+}
+
+// A main pipe D with two branches d, up H and down H1 from its axis, both L1
+// along from its end and offset sideways: e runs from the main pipe's side
+// line (its outer tangent in the side view) to the branches' axis, which
+// therefore lies R − e from the main axis. The upper branch's strip.
+PartDrawing reducing_offset_cylinder_cross()
+{
+    const double D = 260, dd = 110, L = 520, L1 = 260, H = 280, H1 = 250, e = 90, R = D / 2, r = dd / 2;
+    const double z0 = R - e;
+    PartDrawing d;
+    // The branch's generator at w: depth z0 + r·cos w, along the main pipe r·sin w.
+    const auto height = [&](double w) {
+        const double z = z0 + r * cos_deg(w);
+        return std::sqrt(std::max(0.0, R * R - z * z));
+    };
+    for (const double side : {1.0, -1.0}) {
+        const double mouth = side > 0 ? H : -H1;
+        d.outline({{L1 - r, side * height(-90)}, {L1 - r, mouth}, {L1 + r, mouth}, {L1 + r, side * height(90)}});
+        std::vector<Pt> near, far;
+        for (int i = 0; i <= 48; ++i) {
+            const double w = -90 + 180.0 * i / 48;
+            near.push_back({L1 + r * sin_deg(w), side * height(w)});
+            far.push_back({L1 + r * sin_deg(w + 180), side * height(w + 180)});
+        }
+        d.outline(near);
+        d.hidden(far);
+        d.centre_line({L1, side * R}, {L1, mouth});
+    }
+    d.outline({{L1 - r, R}, {0, R}, {0, -R}, {L1 - r, -R}});
+    d.outline({{L1 + r, R}, {L, R}, {L, -R}, {L1 + r, -R}});
+    d.centre_line({0, 0}, {L, 0});
+    d.linear_dim({L1 - r, H}, {L1 + r, H}, Side::above, "d").as(Mark::diameter_dim);
+    d.linear_dim({0, -R}, {L, -R}, Side::below, "L", 2).clear_of(-H1);
+    d.linear_dim({0, -R}, {L1, -H1}, Side::below, "L1").clear_of(-H1);
+    d.linear_dim({0, 0}, {L1 - r, H}, Side::left, "H").clear_of(0);
+    d.linear_dim({0, 0}, {L1 - r, -H1}, Side::left, "H1").clear_of(0);
+    d.divided_circle({L1, H + r + 45}, dd, {.parts = 12, .start = 180, .clockwise = true, .half = true,
+                                            .letter_at = 0.75, .letter_degrees = -30});
+
+    // Side view: the main pipe's side line, the branches R − e from its axis.
+    const double xs = L + R + 130;
+    d.circle({xs, 0}, R);
+    d.centre_cross({xs, 0}, R);
+    d.thin({{xs + R, -R - 30}, {xs + R, R + 30}});  // the side line e is measured from
+    for (const double side : {1.0, -1.0}) {
+        const double mouth = side > 0 ? H : -H1;
+        const double zl = z0 - r, zr = std::min(z0 + r, R);
+        d.outline({{xs + zl, side * std::sqrt(R * R - zl * zl)}, {xs + zl, mouth}, {xs + zr, mouth},
+                   {xs + zr, side * std::sqrt(R * R - zr * zr)}});
+        d.centre_line({xs + z0, side * R * 0.6}, {xs + z0, mouth});
+    }
+    d.linear_dim({xs + z0, H}, {xs + R, H}, Side::above, "e");
+    d.diameter_dim({xs, 0}, D, 225, "D");
+
+    d.strip({.origin = {xs + R + 90, -H1},
+             .length = dd * 3.1415926535,
+             .height = [&](double f) { return H - height(360 * f); },
+             .parts = 12,
+             .length_letter = "E1",
+             .step_letter = "m"});
+    return d;
+}
+
+// A cone branch standing on a level main cylinder D, their axes crossing:
+// the cone's base d is H above the main axis and its apex H1 below the base,
+// inside the main pipe. Front view, side view along the main axis to its
+// right, the cone's fan (slant R0, sector θ, chord S) with the generators
+// kept above the main pipe.
+PartDrawing orthogonal_cone_cylinder_tee()
+{
+    const double D = 240, dd = 240, H = 300, H1 = 260, R = D / 2, r = dd / 2, ya = H - H1;
+    PartDrawing d;
+    // How far from the apex, as a fraction of the generator, the generator at w
+    // (w = 0 in the front view's right outline) meets the main pipe.
+    const auto fraction = [&](double w) {
+        const double ss = r * sin_deg(w), a = H1 * H1 + ss * ss;
+        return (-ya * H1 + std::sqrt(std::max(0.0, ya * ya * H1 * H1 - a * (ya * ya - R * R)))) / a;
+    };
+    const Pt apex{0, ya};
+    const auto front = [&](double w) {
+        const double f = fraction(w);
+        return Pt{f * r * cos_deg(w), ya + f * H1};
+    };
+    d.outline({front(0), {r, H}, {-r, H}, front(180)});
+    std::vector<Pt> joint;
+    for (int i = 0; i <= 48; ++i)
+        joint.push_back(front(180.0 * i / 48));
+    d.outline(joint);
+    d.outline({{-300, R}, front(180)});
+    d.outline({front(0), {300, R}});
+    d.outline({{-300, R}, {-300, -R}, {300, -R}, {300, R}});
+    d.centre_line({-300, 0}, {300, 0});
+    d.centre_line({0, -R}, {0, H});
+    d.thin({front(0), apex, front(180)});  // the cone down to its apex, inside the main pipe
+    d.linear_dim({-r, H}, {r, H}, Side::above, "d").as(Mark::diameter_dim);
+    d.linear_dim({-300, 0}, {-r, H}, Side::left, "H").clear_of(-300);
+    d.linear_dim({r, ya}, {r, H}, Side::right, "H1").clear_of(300);
+    d.divided_circle({0, -R - 40 - r}, dd, {.parts = 12, .start = 0, .clockwise = true, .half = true,
+                                            .letter_at = 0.75, .letter_degrees = -150});
+
+    // Side view along the main axis.
+    const double xs = 300 + R + 120;
+    const auto side = [&](double w) {
+        const double f = fraction(w);
+        return Pt{xs + f * r * sin_deg(w), ya + f * H1};
+    };
+    d.circle({xs, 0}, R);
+    d.centre_cross({xs, 0}, R);
+    d.outline({side(90), {xs + r, H}, {xs - r, H}, side(270)});
+    d.centre_line({xs, R}, {xs, H});
+    d.diameter_dim({xs, 0}, D, -45, "D");
+
+    // The fan: R0 to the base, the kept part of each generator above the joint.
+    const double R0 = std::sqrt(r * r + H1 * H1), th = dd * 180 / R0;
+    d.fan({.apex = {xs + R + 130 + R0 * sin_deg(std::min(th, 180.0) / 2), -R - 40},
+           .from = 90 - th / 2,
+           .sweep = th,
+           .outer = [=](double) { return R0; },
+           .inner = [=](double u) { return R0 * fraction(360 * u); },
+           .parts = 12,
+           .symmetric = true,
+           .outer_letter = "R0",
+           .angle_letter = "θ",
+           .generator_letter = "f",
+           .generator_at = 2,
+           .chord_letter = "S"});
+    return d;
+}
+
+// Two oblique cones sharing the base circle D, leaning apart by β: each
+// runs from the base up H to its end circle d, its apex H1 above the base
+// and L aside, and both are trimmed by the plane of symmetry. The right
+// leg's development by triangles, generators g from the apex to the base,
+// l to the end circle, the part beyond the plane of symmetry cut away.
+PartDrawing trouser_elliptic_cone_tee()
+{
+    const double D = 300, dd = 150, beta = 50, H = 300, R = D / 2, r = dd / 2;
+    const double H1 = D * H / (D - dd), L = H1 * tan_deg(beta / 2), L1 = (H1 - H) * tan_deg(beta / 2);
+    PartDrawing d;
+    const Pt apex{L, H1};
+    const Pt crotch = meet({-R, 0}, apex, {0, 0}, {0, 1});
+    for (const double m : {1.0, -1.0}) {
+        const auto f = [m](Pt p) { return Pt{m * p.x, p.y}; };
+        d.outline({f({R, 0}), f({L1 + r, H}), f({L1 - r, H}), f(crotch)});
+        d.centre_line({0, 0}, f({L1, H}));
+    }
+    d.outline({{-R, 0}, {R, 0}});
+    d.thin({crotch, {0, 0}});  // where the two legs meet, in the plane of symmetry
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({L1 - r, H}, {L1 + r, H}, Side::above, "d").as(Mark::diameter_dim);
+    d.linear_dim({R, 0}, {L1 + r, H}, Side::right, "H").clear_of(L1 + r);
+    d.angle_dim({0, 0}, 90 - beta / 2, beta, 130, "β");
+    d.divided_circle({0, -R - 60}, D, {.parts = 12, .start = 0, .clockwise = true, .half = true, .letter_at = 0.75,
+                                        .letter_degrees = -30});
+
+    // Development of the right leg's half, generator by generator.
+    const auto g = [&](double w) {
+        return std::sqrt(std::pow(L - R * cos_deg(w), 2) + std::pow(R * sin_deg(w), 2) + H1 * H1);
+    };
+    const auto l = [&](double w) {
+        return std::sqrt(std::pow(L - L1 - r * cos_deg(w), 2) + std::pow(r * sin_deg(w), 2) + (H1 - H) * (H1 - H));
+    };
+    // The part of the generator beyond the plane of symmetry, for those that reach it.
+    const auto beyond = [&](double w) {
+        const double x = R * cos_deg(w);
+        return x < 0 ? g(w) * (-x) / (L - x) : 0.0;
+    };
+    const double chord = 2 * R * sin_deg(15);
+    const Pt A{L1 + r + 420, H1 - 40};
+    std::vector<Pt> base, top, cut;
+    std::vector<std::pair<Pt, Pt>> lines;
+    double ang = -90;
+    for (int k = 0; k <= 6; ++k) {
+        const double w = 30.0 * k;
+        if (k > 0) {
+            const double a = g(w - 30), b = g(w);
+            ang -= std::acos(std::clamp((a * a + b * b - chord * chord) / (2 * a * b), -1.0, 1.0)) * 57.29577951308232;
+        }
+        const Pt foot = polar(A, g(w) - beyond(w), ang);
+        base.push_back(foot);
+        top.push_back(polar(A, l(w), ang));
+        lines.push_back({foot, polar(A, l(w), ang)});
+    }
+    d.development(base);
+    d.development(top);
+    d.development({base.front(), top.front()});
+    d.development({base.back(), top.back()});
+    d.generators(lines, {"0", "1", "2", "3", "4", "5", "6"});
+    d.thin({A, top[0]});
+    d.thin({A, top[6]});
+    d.aligned_dim(A, polar(A, g(0), -90), "g", 1, false);
+    d.aligned_dim(A, top[6], "l", 1, true);
+    d.aligned_dim(top[2], base[2], "f", 0, true);
+    return d;
+}
+
+// Cone branches and Y tees ---------------------------------------------------
+
+// A level cylinder branch d on an upright cone (base D, apex H above it),
+// its axis H1 above the base, its mouth L from the cone's axis. The
+// branch's generator at w runs r·cos w above its axis and r·sin w in front
+// of it and meets the cone's level circle of radius R(j) at e(j) from the
+// cone's axis. The branch's strip from its mouth; l the cone's slant.
+PartDrawing cone_orthogonal_cylinder_branch()
+{
+    const double D = 360, H = 420, H1 = 170, dd = 120, L = 380, R = D / 2, r = dd / 2;
+    PartDrawing d;
+    const auto reach = [&](double w) {
+        const double Rj = R * (H - H1 - r * cos_deg(w)) / H, z = r * sin_deg(w);
+        return std::sqrt(std::max(0.0, Rj * Rj - z * z));
+    };
+    // The cone, its right side passing behind the branch.
+    const double side_top = R * (H - H1 - r) / H, side_low = R * (H - H1 + r) / H;
+    d.outline({{side_top, H1 + r}, {0, H}, {-R, 0}, {R, 0}, {side_low, H1 - r}});
+    d.centre_line({0, 0}, {0, H});
+    d.outline({{reach(0), H1 + r}, {L, H1 + r}, {L, H1 - r}, {reach(180), H1 - r}});
+    std::vector<Pt> joint;
+    for (int i = 0; i <= 48; ++i) {
+        const double w = 180.0 * i / 48;
+        joint.push_back({reach(w), H1 + r * cos_deg(w)});
+    }
+    d.outline(joint);
+    d.centre_line({0, H1}, {L, H1});
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-R, 0}, {0, H}, Side::left, "H");
+    d.linear_dim({R, 0}, {L, H1}, Side::right, "H1").clear_of(L);
+    d.linear_dim({L, H1 + r}, {L, H1 - r}, Side::right, "d", 2).as(Mark::diameter_dim).clear_of(L);
+    d.linear_dim({0, H}, {L, H1 + r}, Side::above, "L").clear_of(H);
+    d.aligned_dim({0, H}, {-R, 0}, "l", 1, false);
+    d.divided_circle({L + r + 110, H1}, dd, {.parts = 12, .start = 90, .clockwise = true, .half = true,
+                                             .letter_at = 0.75, .letter_degrees = -30});
+    d.strip({.origin = {R + 60, -R * 0.4 - 40 - L},
+             .length = dd * 3.1415926535,
+             .height = [&](double f) { return L - reach(360 * f); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .step_letter = "m"});
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"three_section_parallel_mouth_equal_cylinder_elbow", three_section_parallel_mouth_equal_cylinder_elbow},
     {"two_section_any_angle_cone_elbow", two_section_any_angle_cone_elbow},
@@ -768,6 +1081,11 @@ const DrawingEntry drawings[] = {
     {"equal_orthogonal_gusset_cylinder_tee", equal_orthogonal_gusset_cylinder_tee},
     {"t_shaped_equal_gusset_cylinder_tee", t_shaped_equal_gusset_cylinder_tee},
     {"orthogonal_equal_cylinder_tee_with_gusset", orthogonal_equal_cylinder_tee_with_gusset},
+    {"reducing_oblique_offset_cylinder_tee", reducing_oblique_offset_cylinder_tee},
+    {"reducing_offset_cylinder_cross", reducing_offset_cylinder_cross},
+    {"orthogonal_cone_cylinder_tee", orthogonal_cone_cylinder_tee},
+    {"trouser_elliptic_cone_tee", trouser_elliptic_cone_tee},
+    {"cone_orthogonal_cylinder_branch", cone_orthogonal_cylinder_branch},
 };
 
 }  // namespace
