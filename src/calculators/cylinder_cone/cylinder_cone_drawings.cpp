@@ -5,6 +5,7 @@
 // length is measured up to such a line.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,20 @@ double cylinder_cut(Pt a, Pt u, double r, double w, Pt q1, Pt q2)
     const Pt P = a - perpendicular(u) * (r * cos_deg(w));
     const double den = dot(u, N);
     return std::fabs(den) < 1e-12 ? 0.0 : dot(q1 - P, N) / den;
+}
+
+// A pipe's strip in 12 parts with its developed length and its first step
+// lettered; numbered 0 ... 6 ... 0 when the cut is symmetric.
+void pipe_strip(PartDrawing& d, Pt origin, double length, std::function<double(double)> height,
+                std::string length_letter, std::string step_letter, bool symmetric)
+{
+    d.strip({.origin = origin,
+             .length = length,
+             .height = std::move(height),
+             .parts = 12,
+             .symmetric = symmetric,
+             .length_letter = std::move(length_letter),
+             .step_letter = std::move(step_letter)});
 }
 
 // The half plan of a pipe of diameter D under its mouth at y = mouth, divided
@@ -219,7 +234,8 @@ PartDrawing two_section_any_angle_cone_elbow()
 
     // The half plan under the base, from the joint's high side (left).
     const double plan_y = -R - 70;
-    d.divided_circle({0, plan_y}, D, {.parts = 12, .start = 180, .half = true, .letter_at = 0.75, .letter_degrees = -30});
+    d.divided_circle({0, plan_y}, D,
+                     {.parts = 12, .start = 180, .half = true, .letter_at = 0.75, .letter_degrees = -30});
 
     // The lower section's fan.
     const double L = std::sqrt(R * R + H * H), gamma = 360 * R / L;
@@ -227,6 +243,22 @@ PartDrawing two_section_any_angle_cone_elbow()
     cone_fan(d, {R + 110, 40}, -gamma / 2, gamma, L,
              [&](double w) { return cone.fraction_to(w, q1, q2); }, "L", "f", "γ");
     return d;
+}
+
+// A two-section elbow standing on its mouth D (centred at the origin, axis
+// up) to the crossing of the axes X, the other section running on to its
+// mouth d at `end` (`side` its radius across): both outlines meeting at the
+// joint from `outer` to `inner`, the axes, and D, d and H.
+void two_section_elbow(PartDrawing& d, double D, Pt X, Pt end, Pt side, Pt outer, Pt inner)
+{
+    const double R = D / 2;
+    d.outline({{-R, 0}, {R, 0}, inner, outer}, true);
+    d.outline({outer, end + side, end - side, inner}, true);
+    d.centre_line({0, 0}, X);
+    d.centre_line(X, end);
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
+    d.linear_dim({0, 0}, X, Side::left, "H").clear_of(-R);
 }
 
 // A cylinder d joined to a cone of base D, both touching the sphere of radius
@@ -243,13 +275,7 @@ PartDrawing cylinder_cone_elbow(double lambda, bool mark_lambda)
     const Pt X{0, H}, u = polar({0, 0}, 1, lambda - 90), end = X + u * L, side = perpendicular(u) * r;
     const Pt apex{0, H2};
     const Pt jo = meet({-R, 0}, apex, X + side, end + side), ji = meet({R, 0}, apex, X - side, end - side);
-    d.outline({{-R, 0}, {R, 0}, ji, jo}, true);
-    d.outline({jo, end + side, end - side, ji}, true);
-    d.centre_line({0, 0}, X);
-    d.centre_line(X, end);
-    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
-    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
-    d.linear_dim({0, 0}, X, Side::left, "H").clear_of(-R);
+    two_section_elbow(d, D, X, end, side, jo, ji);
     if (mark_lambda) {
         d.aligned_dim(X, end, "L", 3.5, false);
         d.angle_dim(X, -90, lambda, 120, "λ");
@@ -267,13 +293,9 @@ PartDrawing cylinder_cone_elbow(double lambda, bool mark_lambda)
                                  .letter_at = 0.25, .letter_degrees = 30});
     // The cylinder's strip: generators from the free end back to the joint.
     const double E = dd * 3.1415926535, x0 = std::max(c_end.x + r + 80, R + 120);
-    d.strip({.origin = {x0, plan_y - R + 20},
-             .length = E,
-             .height = [&](double f) { return cylinder_cut(end, u * -1.0, r, 360 * f, jo, ji); },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "E",
-             .step_letter = "a"});
+    pipe_strip(d, {x0, plan_y - R + 20}, E,
+               [&](double f) { return cylinder_cut(end, u * -1.0, r, 360 * f, jo, ji); },
+               "E", "a", true);
     return d;
 }
 
@@ -293,13 +315,7 @@ PartDrawing two_section_any_angle_cone_cylinder_elbow()
     const Pt X{0, H}, u = polar({0, 0}, 1, lambda - 90), end = X + u * L, side = perpendicular(u) * r;
     const Pt apex = end + u * L2;
     const Pt jl = meet({-R, 0}, {-R, 1}, apex, end + side), jr = meet({R, 0}, {R, 1}, apex, end - side);
-    d.outline({{-R, 0}, {R, 0}, jr, jl}, true);
-    d.outline({jl, end + side, end - side, jr}, true);
-    d.centre_line({0, 0}, X);
-    d.centre_line(X, end);
-    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
-    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
-    d.linear_dim({0, 0}, X, Side::left, "H").clear_of(-R);
+    two_section_elbow(d, D, X, end, side, jl, jr);
     d.aligned_dim(X, end, "L", 4, false);
     d.angle_dim(X, -90, lambda, 50, "λ");
 
@@ -313,13 +329,9 @@ PartDrawing two_section_any_angle_cone_cylinder_elbow()
                                               .letter = "n1", .letter_at = 0.25, .letter_degrees = 30});
     // The cylinder's strip on the plan's level.
     const double E = D * 3.1415926535, x0 = R + 130;
-    d.strip({.origin = {x0, plan_y - R},
-             .length = E,
-             .height = [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, jl, jr); },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "E",
-             .step_letter = "m2"});
+    pipe_strip(d, {x0, plan_y - R}, E,
+               [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, jl, jr); },
+               "E", "m2", true);
     return d;
 }
 
@@ -390,13 +402,9 @@ PartDrawing reducing_cylinder_cone_elbow(bool right_angle)
                          {.parts = 12, .start = 180, .half = true, .letter = "n1", .letter_at = 0.75,
                           .letter_degrees = -30});
     const double El = D * 3.1415926535, x0 = L + 40;
-    d.strip({.origin = {x0, plan_y - R},
-             .length = El,
-             .height = [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, j1l, j1r); },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "El",
-             .step_letter = "m1"});
+    pipe_strip(d, {x0, plan_y - R}, El,
+               [&](double f) { return cylinder_cut({0, 0}, {0, 1}, R, 180 + 360 * f, j1l, j1r); },
+               "El", "m1", true);
     return d;
 }
 
@@ -815,12 +823,9 @@ PartDrawing reducing_oblique_offset_cylinder_tee()
     d.diameter_dim({xs, 0}, D, -45, "D");
 
     // The branch's strip: generators from the mouth down to the main pipe.
-    d.strip({.origin = {0, -R - 130 - t_top - r},
-             .length = dd * 3.1415926535,
-             .height = [&](double f) { return t_top - along_axis(360 * f); },
-             .parts = 12,
-             .length_letter = "E1",
-             .step_letter = "m"});
+    pipe_strip(d, {0, -R - 130 - t_top - r}, dd * 3.1415926535,
+               [&](double f) { return t_top - along_axis(360 * f); },
+               "E1", "m", false);
     return d;
 }
 
@@ -877,12 +882,9 @@ PartDrawing reducing_offset_cylinder_cross()
     d.linear_dim({xs + z0, H}, {xs + R, H}, Side::above, "e");
     d.diameter_dim({xs, 0}, D, 225, "D");
 
-    d.strip({.origin = {xs + R + 90, -H1},
-             .length = dd * 3.1415926535,
-             .height = [&](double f) { return H - height(360 * f); },
-             .parts = 12,
-             .length_letter = "E1",
-             .step_letter = "m"});
+    pipe_strip(d, {xs + R + 90, -H1}, dd * 3.1415926535,
+               [&](double f) { return H - height(360 * f); },
+               "E1", "m", false);
     return d;
 }
 
@@ -1054,13 +1056,158 @@ PartDrawing cone_orthogonal_cylinder_branch()
     d.aligned_dim({0, H}, {-R, 0}, "l", 1, false);
     d.divided_circle({L + r + 110, H1}, dd, {.parts = 12, .start = 90, .clockwise = true, .half = true,
                                              .letter_at = 0.75, .letter_degrees = -30});
-    d.strip({.origin = {R + 60, -R * 0.4 - 40 - L},
-             .length = dd * 3.1415926535,
-             .height = [&](double f) { return L - reach(360 * f); },
-             .parts = 12,
-             .symmetric = true,
-             .length_letter = "E",
-             .step_letter = "m"});
+    pipe_strip(d, {R + 60, -R * 0.4 - 40 - L}, dd * 3.1415926535,
+               [&](double f) { return L - reach(360 * f); },
+               "E", "m", true);
+    return d;
+}
+
+// An upright cylinder main pipe D, H1 long, carrying three cone branches
+// from its end circle: a middle cone H long to its end d and two side
+// branches turned ±45 degrees. The middle cone meets each side branch along
+// the plane through the end circle's centre at 67.5 degrees from that circle;
+// its generators are developed on its fan (apex H2 beyond the base, slant R1
+// to the base, R0 to the end), f from the base to that plane.
+PartDrawing cylinder_main_three_cone_branch_cross()
+{
+    const double D = 240, dd = 100, H = 250, H1 = 160, R = D / 2, r = dd / 2;
+    const double H2 = R * H / (R - r), R1 = std::sqrt(R * R + H2 * H2), R0 = std::sqrt(r * r + (H2 - H) * (H2 - H));
+    PartDrawing d;
+    const Pt O{0, 0};
+    // The main pipe, its axis level, the branches to its right.
+    d.outline({{0, R}, {-H1, R}, {-H1, -R}, {0, -R}});
+    d.outline({{0, R}, {0, -R}});
+    d.centre_line({-H1, 0}, {H + 30, 0});
+    const Pt plane = polar(O, 1, 22.5);  // the joint with the upper branch
+    const Pt up = meet({0, R}, {H, r}, O, plane), low{up.x, -up.y};
+    d.outline({up, {H, r}, {H, -r}, low});
+    for (const double m : {1.0, -1.0}) {
+        const auto f = [m](Pt p) { return Pt{p.x, m * p.y}; };
+        const Pt u = polar(O, 1, m * 45), c = u * H, side = perpendicular(u) * (m * r);
+        const Pt q = meet(f({0, -R}), c - side, O, f(plane));
+        const Pt far = length(q) > length(up) ? q : f(up);
+        d.outline({f({0, R}), c + side, c - side, q});
+        d.outline({O, far});
+        d.centre_line(O, c);
+    }
+    d.linear_dim({-H1, R}, {-H1, -R}, Side::left, "D").as(Mark::diameter_dim);
+    d.linear_dim({-H1, -R}, {0, -R}, Side::below, "H1");
+    d.linear_dim({H, r}, {H, -r}, Side::right, "d").as(Mark::diameter_dim);
+    d.linear_dim({0, -R}, {H, -r}, Side::below, "H").clear_of(-R - 60);
+    d.divided_circle({-H1 - R - 60, 0}, D, {.parts = 12, .start = 90, .half = true, .letter_at = 0.25,
+                                            .letter_degrees = 150});
+
+    // The middle cone's fan: the generators square to the joints (90 and 270
+    // degrees) reach the base, R1 from the apex; f is cut off below each joint.
+    const Pt A{H + 120 + 40, 0};
+    const double sweep = 360 * R / R1;
+    const auto kept = [&](double u) {
+        const double c = std::fabs(cos_deg(360 * u));
+        return R1 - R1 * R * c * tan_deg(67.5) / (H2 + R * c * tan_deg(67.5));
+    };
+    d.fan({.apex = A,
+           .from = -sweep / 2,
+           .sweep = sweep,
+           .outer = kept,
+           .inner = [=](double) { return R0; },
+           .parts = 12,
+           .inner_letter = "R0"});
+    d.aligned_dim(A, polar(A, R1, -sweep / 4), "R1", 0, true);
+    d.arc(A, R1, -sweep / 2, sweep / 6, Line::phantom);  // the base before the joint cut it
+    d.aligned_dim(polar(A, kept(0), -sweep / 2), polar(A, R1, -sweep / 2), "f", 1, false);
+    return d;
+}
+
+// The joint of a Y tee whose trunk and legs touch one sphere at the crossing
+// of their axes: A where the outer outlines cross, P where the joint plane
+// (through A and the crossing of the inner outlines) meets the plane of
+// symmetry x = 0, Q where the leg's inner outline meets that plane.
+struct YJoint {
+    Pt A, P, Q;
+};
+
+YJoint y_joint(std::pair<Pt, Pt> trunk_right, std::pair<Pt, Pt> trunk_left, std::pair<Pt, Pt> leg_outer,
+               std::pair<Pt, Pt> leg_inner)
+{
+    const Pt A = meet(trunk_right.first, trunk_right.second, leg_outer.first, leg_outer.second);
+    const Pt C = meet(trunk_left.first, trunk_left.second, leg_inner.first, leg_inner.second);
+    const Pt P = meet(A, C, {0, 0}, {0, 1});
+    const Pt Q = meet(leg_inner.first, leg_inner.second, {0, 0}, {0, 1});
+    return {A, P, Q};
+}
+
+// The two legs (the right one given by its mouth's outer and inner points)
+// and the trunk up to the joint.
+void y_outline(PartDrawing& d, const YJoint& j, Pt mouth_outer, Pt mouth_inner, Pt trunk_right, Pt leg_start)
+{
+    for (const double m : {1.0, -1.0}) {
+        const auto f = [m](Pt p) { return Pt{m * p.x, p.y}; };
+        d.outline({f(j.A), f(mouth_outer), f(mouth_inner), f(j.Q), f(j.P)}, true);
+        d.centre_line(f(leg_start), f(along(mouth_outer, mouth_inner, 0.5)));
+    }
+    d.outline({{-j.A.x, j.A.y}, {-trunk_right.x, trunk_right.y}, trunk_right, j.A});
+}
+
+// An upright cylinder trunk D with two cone legs leaning β from its axis at
+// the crossing H up; each cone touches the sphere of radius D/2 there and
+// runs L to its end d. The trunk is cut by the two joint planes: its strip
+// over the half plan.
+PartDrawing y_shaped_cone_cylinder_tee()
+{
+    const double D = 200, H = 240, beta = 40, dd = 110, L = 300, R = D / 2, r = dd / 2;
+    const double theta1 = atan2_deg(r, L), theta2 = std::acos(R / std::sqrt(r * r + L * L)) * 57.29577951308232;
+    const double theta = 90 - theta1 - theta2, L1 = L + r / tan_deg(theta);
+    PartDrawing d;
+    const Pt X{0, H}, u = polar({0, 0}, 1, 90 - beta), end = X + u * L, side = perpendicular(u) * r;
+    const Pt apex = X + u * L1;
+    const YJoint j = y_joint({{R, 0}, {R, 1}}, {{-R, 0}, {-R, 1}}, {apex, end - side}, {apex, end + side});
+    y_outline(d, j, end - side, end + side, {R, 0}, X);
+    d.centre_line({0, 0}, {0, j.Q.y});
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-R, 0}, {-R, H}, Side::left, "H").clear_of(-end.x - r);
+    d.aligned_dim(end + side, end - side, "d", 1).as(Mark::diameter_dim);
+    d.aligned_dim(X, end, "L", 4, false);
+    d.angle_dim(X, 90 - beta, beta, 150, "β");
+    d.divided_circle(end + u * (r + 110), dd, {.parts = 12, .start = 180 - beta, .clockwise = true, .half = true,
+                                              .letter = "n1", .letter_at = 0.25, .letter_degrees = 0});
+    const double plan_y = -R - 60;
+    d.divided_circle({0, plan_y}, D, {.parts = 12, .start = 0, .clockwise = true, .half = true,
+                                      .letter_at = 0.75, .letter_degrees = -150});
+    const std::vector<std::pair<Pt, Pt>> planes{{j.A, j.P}, {{-j.A.x, j.A.y}, j.P}};
+    pipe_strip(d, {end.x + r + 40, plan_y - R}, D * 3.1415926535,
+               [=](double f) { return first_cut({0, 0}, {0, 1}, R, 360 * f + 180, planes); },
+               "E", "m", true);
+    return d;
+}
+
+// A cone trunk from its end d, widening over L to touch the sphere of radius
+// D/2 at the crossing, with two cylinder legs D leaning β from its axis up
+// to their mouths H above the crossing. A leg's strip from its mouth to the
+// joint and the plane of symmetry.
+PartDrawing y_shaped_cylinder_cone_tee()
+{
+    const double D = 180, H = 240, dd = 120, L = 260, beta = 35, R = D / 2, r = dd / 2;
+    const double theta1 = atan2_deg(r, L), theta2 = std::acos(R / std::sqrt(r * r + L * L)) * 57.29577951308232;
+    const double theta = 90 - theta1 - theta2;
+    PartDrawing d;
+    const Pt X{0, L}, apex{0, -r / tan_deg(theta)};
+    const Pt u = polar({0, 0}, 1, 90 - beta), side = perpendicular(u) * R, mouth = X + u * (H / cos_deg(beta));
+    const YJoint j = y_joint({apex, {r, 0}}, {apex, {-r, 0}}, {X - side, mouth - side}, {X + side, mouth + side});
+    y_outline(d, j, mouth - side, mouth + side, {r, 0}, X);
+    d.centre_line({0, 0}, {0, j.Q.y});
+    d.linear_dim({-r, 0}, {r, 0}, Side::below, "d").as(Mark::diameter_dim);
+    d.linear_dim({-r, 0}, X, Side::left, "L").clear_of(-mouth.x - R);
+    d.linear_dim(X, mouth, Side::right, "H").clear_of(mouth.x + R);
+    d.aligned_dim(mouth + side, mouth - side, "D", 1).as(Mark::diameter_dim);
+    d.angle_dim(X, 90 - beta, beta, 130, "β");
+    d.divided_circle(mouth + u * (R + 50), D, {.parts = 12, .start = 180 - beta, .clockwise = true, .half = true,
+                                               .letter_at = 0.25, .letter_degrees = 0});
+    d.divided_circle({0, -r - 50}, dd, {.parts = 12, .start = 0, .clockwise = true, .half = true, .letter = "n1",
+                                        .letter_at = 0.75, .letter_degrees = -150});
+    const std::vector<std::pair<Pt, Pt>> planes{{j.A, j.P}, {j.P, j.Q}};
+    pipe_strip(d, {mouth.x + R + 60, -r - 50 - R}, D * 3.1415926535,
+               [=](double f) { return first_cut(mouth, u * -1.0, R, 360 * f, planes); },
+               "E", "m", true);
     return d;
 }
 
@@ -1086,6 +1233,9 @@ const DrawingEntry drawings[] = {
     {"orthogonal_cone_cylinder_tee", orthogonal_cone_cylinder_tee},
     {"trouser_elliptic_cone_tee", trouser_elliptic_cone_tee},
     {"cone_orthogonal_cylinder_branch", cone_orthogonal_cylinder_branch},
+    {"cylinder_main_three_cone_branch_cross", cylinder_main_three_cone_branch_cross},
+    {"y_shaped_cone_cylinder_tee", y_shaped_cone_cylinder_tee},
+    {"y_shaped_cylinder_cone_tee", y_shaped_cylinder_cone_tee},
 };
 
 }  // namespace
