@@ -205,10 +205,11 @@ void cone_fan(PartDrawing& d, Pt apex, double from, double sweep, double slant, 
 // the two axes cross at height H1 and enclose φ. The joint plane leans
 // β = 90 − φ/2 from the base and meets the lower axis at h3, above the
 // crossing by the sphere of radius R1 that touches the cone there. The fan
-// is the lower section: slant L, generators f from the base to the joint.
+// is the lower section: slant L, generators f from the base to the joint,
+// and S the chord of its outer arc over φ.
 PartDrawing two_section_any_angle_cone_elbow()
 {
-    const double D = 300, dd = 100, H1 = 200, H2 = 180, phi = 130, R = D / 2, r = dd / 2;
+    const double D = 300, dd = 120, H1 = 150, H2 = 150, phi = 150, R = D / 2, r = dd / 2;
     const double Hsum = H1 + H2, H = R * Hsum / (R - r), theta = atan2_deg(R, H), beta = 90 - phi / 2;
     const double R1 = (H - H1) * sin_deg(theta);
     const double h3 = H1 + R1 * sin_deg(theta) / (cos_deg(beta) * cos_deg(beta));
@@ -240,8 +241,14 @@ PartDrawing two_section_any_angle_cone_elbow()
     // The lower section's fan.
     const double L = std::sqrt(R * R + H * H), gamma = 360 * R / L;
     const SideCone cone{{0, 0}, {0, 1}, R, H};
-    cone_fan(d, {R + 110, 40}, -gamma / 2, gamma, L,
-             [&](double w) { return cone.fraction_to(w, q1, q2); }, "L", "f", "γ");
+    const Pt fan_apex{R + 110, 40};
+    cone_fan(d, fan_apex, -gamma / 2, gamma, L, [&](double w) { return cone.fraction_to(w, q1, q2); }, "L", "f",
+             "γ");
+    // S = 2L·sin(φ/2): the chord of the outer arc carried on past the fan to the angle φ.
+    const Pt s_end = polar(fan_apex, L, -gamma / 2 + phi);
+    d.thin({fan_apex, s_end});
+    d.arc(fan_apex, L, gamma / 2, phi - gamma, Line::thin);
+    d.aligned_dim(polar(fan_apex, L, -gamma / 2), s_end, "S", 0, true);
     return d;
 }
 
@@ -462,7 +469,7 @@ PartDrawing equal_trouser_cylinder_tee()
     d.centre_line(O, er);
     d.centre_line(O, el);
     d.hidden({{R - t, -H1}, {R - t, pr.y - t * tan_deg(30)}});
-    d.thickness({R - t / 2, -H1 + 60}, 20);
+    d.thickness({R - t / 2, -H1 + 40}, -20);
     d.linear_dim({-R, -H1}, {R, -H1}, Side::below, "D").as(Mark::diameter_dim);
     d.aligned_dim(el + sl, el - sl, "d", 1).as(Mark::diameter_dim);
     d.linear_dim({0, -H1}, O, Side::left, "H1").clear_of(-R);
@@ -471,7 +478,7 @@ PartDrawing equal_trouser_cylinder_tee()
                                              .letter_degrees = -30});
     // The right leg, from the square section at its mouth to its cut on the trunk.
     const double E = (D - t) * 3.1415926535;
-    d.strip({.origin = {R + 120, -H1 - 2 * R - 60},
+    d.strip({.origin = {R + 150, -H1 - 2 * R - 60},
              .length = E,
              .height = [&](double f) {
                  const double c = cos_deg(360 * f), rr = (c > 0 ? R : R - t) * tan_deg(30);
