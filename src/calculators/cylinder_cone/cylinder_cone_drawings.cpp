@@ -437,12 +437,12 @@ double first_cut(Pt a, Pt u, double r, double w, const std::vector<std::pair<Pt,
 // A branch's strip: the developed square section at `a` (across the axis u
 // of a pipe of diameter D) as baseline, generators to the first joint plane.
 void branch_strip(PartDrawing& d, Pt origin, Pt a, Pt u, double D, const std::vector<std::pair<Pt, Pt>>& planes,
-                  std::string length_letter, std::string step_letter, std::string ordinate_letter, double start = 0)
+                  std::string length_letter, std::string step_letter, std::string ordinate_letter, int parts = 12)
 {
     d.strip({.origin = origin,
              .length = D * 3.1415926535,
-             .height = [=](double f) { return first_cut(a, u, D / 2, start + 360 * f, planes); },
-             .parts = 12,
+             .height = [=](double f) { return first_cut(a, u, D / 2, 360 * f, planes); },
+             .parts = parts,
              .symmetric = true,
              .length_letter = std::move(length_letter),
              .ordinate_letter = std::move(ordinate_letter),
@@ -561,11 +561,11 @@ PartDrawing four_section_equal_right_angle_two_way_cylinder_tee()
     d.aligned_dim(a.right.back(), a.left.back(), "D", 1).as(Mark::diameter_dim);
     // The end section seen along its axis.
     d.divided_circle(right[4] + polar({0, 0}, R + 50, -30), D,
-                     {.parts = 12, .start = 60, .clockwise = true, .half = true, .letter_at = 0.75,
-                      .letter_degrees = -30});
+                     {.parts = 8, .start = 60, .clockwise = true, .half = true, .letter_at = 0.25,
+                      .letter_degrees = 20});
     const std::vector<std::pair<Pt, Pt>> meeting{{{0, 0}, {0, 1}}};
     branch_strip(d, {-D * 3.1415926535 / 2, C.y - 120}, right[1], polar({0, 0}, 1, 240), D, meeting, "E", "m",
-                 "f");
+                 "f", 8);
     return d;
 }
 
