@@ -15,6 +15,7 @@ const DrawingTable drawing_tables[] = {
     serpentine_pipe_drawings,
     frustum_and_vessel_head_drawings,
     section_steel_and_helix_drawings,
+    cylinder_cone_fitting_drawings,
 };
 
 }  // namespace

@@ -20,5 +20,6 @@ std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
 std::span<const DrawingEntry> frustum_and_vessel_head_drawings();
 std::span<const DrawingEntry> section_steel_and_helix_drawings();
+std::span<const DrawingEntry> cylinder_cone_fitting_drawings();
 
 }  // namespace sheet
