@@ -11,7 +11,8 @@ namespace sheet {
 namespace {
 
 // The development of an end section `straight` long at its axis, its joint
-// offset by R·cos θ / tan(joint) (θ from the long side); `ordinate` names the offset.
+// offset by R·cos θ / tan(joint) (θ from the long side, or from the short side
+// for a negative joint); `ordinate` names the offset.
 void end_section_strip(PartDrawing& d, Pt origin, double D, double straight, double joint, const char* ordinate,
                        bool step, int parts)
 {
@@ -130,9 +131,82 @@ PartDrawing three_section_equal_right_angle_serpentine_elbow()
     return d;
 }
 
+// A five-piece serpentine tee: the inlet rises to the joint O, where the
+// straight run L3 carries on upward and the branch leaves at 45°; the branch
+// turns back upright at P, so the centre line runs as an S of two 45° bends.
+// Reading: R1 and R2 run from each bend's centre to its joint along the joint
+// line, so each bend's two legs, from the joint to where a radius from the
+// centre meets them square, are L1 = R1·sin 22.5° and L2 = R2·sin 22.5°; the
+// bends' legs meet square at M. Five pieces: inlet L1, run L3, branch L1 and
+// L2, outlet L2. f is the cut of a 45° turn (at O below the branch, at P), l
+// the crotch between the branch and the run. Front view, plan below it, the
+// branch's first piece (f on its inside, l towards the run) and the upright
+// outlet developed to the right.
+PartDrawing five_section_equal_serpentine_tee()
+{
+    const double D = 80, R1 = 400, R2 = 360, L3 = 260, R = D / 2, half = 22.5;
+    const double L1 = R1 * sin_deg(half), L2 = R2 * sin_deg(half);
+    const double f = R * tan_deg(half), l = R / tan_deg(half);  // the cuts' reach at the outer generators
+    PartDrawing d;
+
+    // Front view: the joint O at the origin, the branch at 45° to the upright.
+    const Pt O{0, 0}, u{sin_deg(45), cos_deg(45)}, square{u.y, -u.x};  // square: across the branch, to its inside
+    const Pt M = O + u * L1, P = M + u * L2, T2 = P + Pt{0, L2};
+    const Pt C1 = polar(O, R1, -half), C2 = polar(P, R2, 180 - half);
+    d.outline({{-R, -L1}, {-R, L3}, {R, L3}, {R, l}, M - square * R, M + square * R, {R, -f}, {R, -L1}}, true);
+    d.outline({{-R, 0}, O, {R, l}});  // the run's seams: square to the inlet, the crotch to the branch
+    d.outline({O, {R, -f}});         // the inlet's seam to the branch
+    d.centre_line({0, -L1}, {0, L3});
+    d.centre_line(O, M);
+    const double at_P = joint(u, {0, 1});
+    d.mitred_cylinder(M, P, D, direction_degrees(square), at_P);
+    d.mitred_cylinder(P, T2, D, at_P, 0);
+
+    // Each bend's centre and its radius to the joint; the first bend's legs end square on the radii from it.
+    for (const Pt c : {C1, C2})
+        d.centre_cross(c, 12);
+    d.thin({C1, {R, -L1}});
+    d.thin({C1, M + square * R});
+    d.radius_dim(C1, R1, 180 - half, "R1");
+    d.radius_dim(C2, R2, -half, "R2");
+    d.linear_dim({-R, -L1}, {-R, 0}, Side::left, "L1");
+    d.linear_dim({-R, 0}, {-R, L3}, Side::left, "L3");
+    d.aligned_dim(M, P, "L2").clear_of(R);
+    d.linear_dim({-R, -L1}, {R, -L1}, Side::below, "D").as(Mark::diameter_dim);
+
+    // Plan below: the run's end divided from the side away from the branch, the outlet's end, the branch between.
+    const double py = -L1 - R - 110;
+    d.divided_circle({0, py}, D, {.parts = 12, .start = 180, .clockwise = true, .letter_at = 0.9, .letter_degrees = 230});
+    d.circle({P.x, py}, R);
+    d.centre_cross({P.x, py}, R);
+    d.outline({{0, py + R}, {P.x, py + R}});
+    d.outline({{0, py - R}, {P.x, py - R}});
+    d.projector({-R, -L1}, {-R, py + R});
+    d.projector({R, -L1}, {R, py + R});
+
+    // The branch's first piece from its square end at M: l deep towards the run, f on the bend's inside.
+    const double x0 = C1.x + 80;
+    d.strip({.origin = {x0, -L1},
+             .length = D * 3.1415926535,
+             .height = [=](double at) {
+                 const double c = cos_deg(360 * at);
+                 return L1 - (c > 0 ? l : -f) * c;
+             },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .datum = L1,
+             .ordinate_letter = "l",
+             .ordinate_at = 11});
+    // The upright outlet from its square end: f at the joint P, its short side (the bend's inside) first.
+    end_section_strip(d, {x0, 90}, D, L2, half - 90, "f", true, 12);
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"three_section_equal_serpentine_elbow", three_section_equal_serpentine_elbow},
     {"three_section_equal_right_angle_serpentine_elbow", three_section_equal_right_angle_serpentine_elbow},
+    {"five_section_equal_serpentine_tee", five_section_equal_serpentine_tee},
 };
 
 }  // namespace
