@@ -324,5 +324,7 @@ const PartDrawing* part_drawing(std::string_view part_id);
 std::span<const DrawingEntry> single_section_pipe_drawings();
 std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
+std::span<const DrawingEntry> plane_curved_plate_combination_drawings();
+std::span<const DrawingEntry> plane_curved_intersection_drawings();
 
 }  // namespace sheet
