@@ -1,6 +1,9 @@
 // The part drawings of the plane and curved intersection window, one function
 // per page, each drawn in proportion from one set of dimensions written in it.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/part_drawing.h"
 
@@ -8,12 +11,330 @@ namespace sheet {
 
 namespace {
 
+constexpr double pi = 3.14159265358979;
+
+// The numbers of a full circle of twelve whose table runs 0 ... 6 and back.
+std::vector<std::string> circle_numbers()
+{
+    auto numbers = symmetric_numbers(12);
+    numbers.pop_back();
+    return numbers;
+}
+
+// A round pipe's development in twelve parts, numbered 0 ... 6 ... 0: E
+// along the baseline, m one step, f from the datum at the first ordinate.
+void pipe_strip(PartDrawing& d, Pt origin, double E, double datum, const std::function<double(double)>& height,
+                std::vector<std::string> numbers = {}, const std::string& E_letter = "E",
+                const std::string& m_letter = "m", const std::string& f_letter = "f")
+{
+    d.strip({.origin = origin,
+             .length = E,
+             .height = height,
+             .parts = 12,
+             .numbers = std::move(numbers),
+             .symmetric = true,
+             .length_letter = E_letter,
+             .datum = datum});
+    const double h0 = height(0), h1 = height(1 / 12.0);
+    d.linear_dim(origin + Pt{0, h0}, origin + Pt{E / 12, h1}, Side::above, m_letter)
+        .clear_of(origin.y + std::max({datum, h0, h1}))
+        .as(Mark::strip);
+    if (!f_letter.empty())
+        d.linear_dim(origin + Pt{0, datum}, origin + Pt{0, h0}, Side::left, f_letter);
+}
+
+// A round pipe meeting the joint plate of a two-section rectangular elbow:
+// the lower arm H1 by W, its heel edge L, the arms at B to each other, the
+// pipe D rising from the joint to its mouth H above the lower mouth. Front
+// view, the side view to the right, the pipe's strip below.
+PartDrawing cylinder_orthogonal_two_section_rect_elbow()
+{
+    const double D = 180, H1 = 220, W = 200, B = 135, L = 240, H = 420, t = 10;
+    const double cot = 1 / tan_deg(B / 2), turn = 180 - B;
+    PartDrawing d;
+
+    // Front view: the lower arm, its joint plate at B/2 to it, the pipe.
+    const Pt throat{0, L - H1 * cot}, heel{H1, L};
+    d.outline({{0, 0}, {H1, 0}, heel, throat}, true);
+    d.hidden({{t, 0}, {t, throat.y + t * cot}});
+    d.hidden({{H1 - t, 0}, {H1 - t, L - t * cot}});
+    const Pt J = along(throat, heel, 0.5), axis{-sin_deg(turn), cos_deg(turn)};
+    const double len = (H - J.y) / axis.y;
+    const Pt mouth = J + axis * len;
+    d.cylinder(J, mouth, D, (90 - B / 2) - (90 + turn - 90));
+    d.centre_line({H1 / 2, 0}, J);
+    d.angle_dim(J, 90 + turn, B, 150, "B");
+    d.linear_dim({H1, 0}, heel, Side::right, "L");
+    d.linear_dim({0, 0}, {H1, 0}, Side::below, "H1");
+    d.linear_dim({0, 0}, mouth, Side::left, "H").clear_of(mouth.x - D / 2);
+    d.thickness({H1 - t / 2, L * 0.2}, -30);
+
+    // Side view: the lower arm W wide, the pipe above it.
+    const double sx = H1 + 200;
+    d.outline({{sx, 0}, {sx + W, 0}, {sx + W, L}, {sx, L}}, true);
+    d.thin({{sx, throat.y}, {sx + W, throat.y}});
+    // The pipe leans away: its mouth and its seat on the plate show as ellipses.
+    const double ry_mouth = D / 2 * sin_deg(turn), ry_seat = D / 2 * cot;
+    d.outline({{sx + W / 2 - D / 2, J.y}, {sx + W / 2 - D / 2, mouth.y}});
+    d.outline({{sx + W / 2 + D / 2, J.y}, {sx + W / 2 + D / 2, mouth.y}});
+    d.ellipse({sx + W / 2, mouth.y}, D / 2, ry_mouth);
+    d.ellipse({sx + W / 2, J.y}, D / 2, ry_seat, 0, Line::outline, 180, 180);
+    d.centre_line({sx + W / 2, 0}, {sx + W / 2, mouth.y + ry_mouth});
+    d.linear_dim({sx, 0}, {sx + W, 0}, Side::below, "W");
+
+    // The pipe's mouth divided, and its strip below: f from the length at the axis.
+    d.aligned_dim(polar(mouth, D / 2, 180 + turn), polar(mouth, D / 2, turn), "D").as(Mark::diameter_dim);
+    const Pt c = mouth + axis * (D * 1.45);
+    d.divided_circle(c, D, {.parts = 12, .start = turn, .numbers = circle_numbers(), .letter_at = 0.6,
+                            .letter_degrees = 200});
+    const double T = cot * (D - 2 * t) / 2;
+    pipe_strip(d, {-40, -len - T - 140}, pi * (D - t), len, [&](double u) { return len + T * cos_deg(360 * u); });
+    return d;
+}
+
+// A small pipe d on the axis of a large pipe D whose top is two planes
+// meeting in a level ridge H3 high, their eaves H2 high at the wall; the
+// small pipe's mouth H1 high. Front view along the ridge, the two strips.
+PartDrawing small_cylinder_into_v_shaped_top_large_cylinder()
+{
+    const double D = 360, d0 = 160, H1 = 560, H2 = 260, H3 = 380, R = D / 2, r = d0 / 2;
+    const double slope = (H3 - H2) / R;
+    PartDrawing d;
+
+    d.outline({{-R, 0}, {R, 0}, {R, H2}, {r, H3 - r * slope}, {r, H1}, {-r, H1}, {-r, H3 - r * slope}, {-R, H2}},
+              true);
+    d.outline({{-r, H3 - r * slope}, {0, H3}, {r, H3 - r * slope}});  // the roof inside the small pipe
+    d.centre_line({0, 0}, {0, H1});
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-r, H1}, {r, H1}, Side::above, "d").as(Mark::diameter_dim);
+    d.linear_dim({R, 0}, {R, H2}, Side::right, "H2");
+    d.linear_dim({R, 0}, {0, H3}, Side::right, "H3", 2).clear_of(R);
+    d.linear_dim({-R, 0}, {-r, H1}, Side::left, "H1").clear_of(-R);
+
+    // Plan of both pipes below, each divided from the eaves' direction.
+    const Pt c{0, -R - 170};
+    d.divided_circle(c, D, {.parts = 12, .numbers = circle_numbers(), .letter = "n2", .letter_at = 0.4,
+                            .letter_degrees = 150});
+    d.divided_circle(c, d0, {.parts = 12, .numbers = {"0", "", "", "3", "", "", "6", "", "", "3"}, .letter = "n1",
+                             .letter_at = 0.1, .letter_degrees = -20, .centre_lines = false});
+
+    // The small pipe's strip (f below its length at the ridge) right of the
+    // front view, the large pipe's (l above the eaves) right of the plan.
+    const double E1 = pi * d0, E2 = pi * D, len = H1 - H3;
+    const double x0 = R + 190;
+    pipe_strip(d, {x0, H3}, E1, len, [&](double u) { return len + r * slope * std::fabs(cos_deg(360 * u)); }, {},
+               "E1", "m1", "f");
+    const Pt o2{x0, c.y - R};
+    d.strip({.origin = o2,
+             .length = E2,
+             .height = [&](double u) { return H2 + (H3 - H2) * std::fabs(sin_deg(360 * u)); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E2",
+             .datum = H2,
+             .step_letter = "m2"});
+    d.linear_dim(o2 + Pt{E2 / 4, H2}, o2 + Pt{E2 / 4, H3}, Side::right, "l", 0.5);
+    return d;
+}
+
+// A square duct L wide standing on a level cylinder D, its mouth H above the
+// cylinder's axis. Front view and the side view along the axis, where the
+// hole's half angle β, its arc b and the duct's edge d show.
+PartDrawing square_pipe_orthogonal_cylinder_tee()
+{
+    const double D = 400, L = 240, L1 = 620, H = 420, t = 10, R = D / 2;
+    const double beta = std::asin((L - 2 * t) / D) * 180 / pi, foot = R * cos_deg(beta);
+    PartDrawing d;
+
+    // Front view: the cylinder level, the duct upright on it.
+    // The duct's front face meets the cylinder `foot` above the axis; the
+    // cylinder's top is cut away inside the duct.
+    d.outline({{-L1 / 2, -R}, {L1 / 2, -R}, {L1 / 2, R}, {L / 2, R}}, false);
+    d.outline({{-L1 / 2, R}, {-L1 / 2, -R}});
+    d.outline({{-L1 / 2, R}, {-L / 2, R}});
+    d.outline({{-L / 2, foot}, {-L / 2, H}, {L / 2, H}, {L / 2, foot}}, true);
+    d.centre_line({-L1 / 2, 0}, {L1 / 2, 0});
+    d.centre_line({0, -R}, {0, H});
+    d.linear_dim({-L1 / 2, -R}, {L1 / 2, -R}, Side::below, "L1");
+    d.linear_dim({-L / 2, H}, {L / 2, H}, Side::above, "L").as(Mark::diameter_dim);
+    d.thickness({-L / 2 + t / 2, H - 60}, 160);
+    d.hidden({{-L / 2 + t, foot}, {-L / 2 + t, H}});
+    d.hidden({{L / 2 - t, foot}, {L / 2 - t, H}});
+
+    // Side view along the axis.
+    const Pt c{L1 / 2 + 150 + R, 0};
+    d.circle(c, R);
+    d.centre_cross(c, R);
+    d.outline({c + Pt{-L / 2, foot}, c + Pt{-L / 2, H}, c + Pt{L / 2, H}, c + Pt{L / 2, foot}});
+    d.diameter_dim(c, D, 225, "D");
+    d.linear_dim(c + Pt{L / 2, 0}, c + Pt{L / 2, H}, Side::right, "H").clear_of(c.x + R);
+    d.linear_dim(c + Pt{-L / 2, foot}, c + Pt{-L / 2, H}, Side::left, "d");
+    d.angle_dim(c, 90, beta, R * 0.55, "β");
+    d.thin({c, polar(c, R, 90 + beta)});
+    d.leader(polar(c, R, 90 - beta / 2), 20, "b", true);
+    d.thin({c, polar(c, R, 90 - beta)});
+    return d;
+}
+
+// A square duct A wide standing on the axis of a cone of base radius R and
+// apex height H1, its mouth H above the base; the corners meet the cone
+// lowest. Front view, plan below divided in steps of 360/(8n) from a side's
+// middle, the cone's development as a fan to the right.
+PartDrawing square_pipe_orthogonal_cone()
+{
+    const double A = 160, H = 420, R = 300, H1 = 380, half = A / 2;
+    const auto cone_height = [&](double rho) { return H1 * (1 - rho / R); };
+    PartDrawing d;
+
+    // Front view: the duct's front face meets the cone on a hyperbola.
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 16; ++i) {
+        const double x = -half + A * i / 16;
+        seam.push_back({x, cone_height(std::hypot(x, half))});
+    }
+    d.outline(seam);
+    d.outline({{-half, seam.front().y}, {-half, H}, {half, H}, {half, seam.back().y}});
+    const double side_mid = cone_height(half);
+    d.outline({{-half, side_mid}, {-R, 0}, {R, 0}, {half, side_mid}});
+    d.phantom({{-half, side_mid}, {0, H1}, {half, side_mid}});  // the cone's apex, inside the duct
+    d.centre_line({0, 0}, {0, H + 20});
+    d.linear_dim({-half, H}, {half, H}, Side::above, "A");
+    d.linear_dim({R, 0}, {half, H}, Side::right, "H").clear_of(R);
+    d.linear_dim({-R, 0}, {0, H1}, Side::left, "H1").clear_of(-R);
+
+    // Plan below: the base circle in 8n parts, the first eighth numbered.
+    const Pt c{0, -R - 110};
+    std::vector<std::string> numbers(24, "");
+    numbers[0] = "0", numbers[1] = "1", numbers[2] = "2", numbers[3] = "3";
+    const auto pts = d.divided_circle(c, 2 * R, {.parts = 24, .start = 0, .numbers = numbers, .letter_at = 0.5,
+                                                 .letter_degrees = 200});
+    d.outline({c + Pt{-half, -half}, c + Pt{half, -half}, c + Pt{half, half}, c + Pt{-half, half}}, true);
+    for (int k = 1; k <= 3; ++k)
+        d.thin({c + Pt{half, half * tan_deg(15.0 * k)}, pts[static_cast<std::size_t>(k)]});
+    d.radius_dim(c, R, 225, "R");
+
+    // The cone developed: slant R0, sector α.
+    const double R0 = std::hypot(R, H1), alpha = R * 360 / R0;
+    const double gap = 360 - alpha;  // the fan's open side faces the views
+    d.fan({.apex = {R + 90 + R0 * cos_deg(gap / 2) + 40, (H + c.y) / 2},
+           .from = 180 + gap / 2,
+           .sweep = alpha,
+           .outer = [&](double) { return R0; },
+           .parts = 12,
+           .numbers = std::vector<std::string>(13, ""),
+           .outer_letter = "R0",
+           .angle_letter = "α"});
+    return d;
+}
+
+// A square duct L wide turned 45° on a level cylinder D, two corners over the
+// cylinder's axis, its mouth H above that axis. Front view, the side view
+// along the axis with the arc 2β divided in n, the plan below.
+PartDrawing twisted_45_square_pipe_orthogonal_cylinder_tee()
+{
+    const double D = 400, R = D / 2, L = R, H = 430, L1 = 640, diag = L * 0.7071;
+    const double beta = std::asin(diag / R) * 180 / pi, low = R * cos_deg(beta);
+    PartDrawing d;
+
+    // Front view: the diagonal along the axis; the near corner meets lowest.
+    d.outline({{-L1 / 2, -R}, {L1 / 2, -R}, {L1 / 2, R}, {diag, R}}, false);
+    d.outline({{-diag, R}, {-L1 / 2, R}, {-L1 / 2, -R}});
+    d.outline({{-diag, R}, {-diag, H}, {diag, H}, {diag, R}});
+    d.outline({{0, low}, {0, H}});
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 16; ++i) {
+        const double x = -diag + 2 * diag * i / 16, z = diag - std::fabs(x);
+        seam.push_back({x, std::sqrt(R * R - z * z)});
+    }
+    d.outline(seam);
+    d.centre_line({-L1 / 2, 0}, {L1 / 2, 0});
+
+    // Side view along the axis: the arc between the side corners divided.
+    const Pt c{L1 / 2 + 150 + R, 0};
+    std::vector<std::string> numbers(16, "");
+    numbers[0] = "0", numbers[1] = "1", numbers[2] = "2", numbers[14] = "2", numbers[15] = "1";
+    d.divided_circle(c, D, {.parts = 16, .start = 90, .numbers = numbers, .letter_at = 0.2, .letter_degrees = 150});
+    d.outline({c + Pt{-diag, low}, c + Pt{-diag, H}, c + Pt{diag, H}, c + Pt{diag, low}});
+    d.outline({c + Pt{0, R}, c + Pt{0, H}});
+    d.angle_dim(c, 90, -beta, R * 0.45, "β");
+    d.thin({c, polar(c, R, 90 - beta)});
+    d.diameter_dim(c, D, 225, "D").as(Mark::radius_dim);
+    d.linear_dim(c + Pt{diag, 0}, c + Pt{diag, H}, Side::right, "H").clear_of(c.x + R);
+
+    // Plan below the front view: the duct's mouth turned 45°.
+    const Pt p{0, -2 * R - 80};
+    d.outline({p + Pt{-diag, 0}, p + Pt{0, -diag}, p + Pt{diag, 0}, p + Pt{0, diag}}, true);
+    d.outline({p + Pt{-L1 / 2, -R}, p + Pt{L1 / 2, -R}, p + Pt{L1 / 2, R}, p + Pt{-L1 / 2, R}}, true);
+    d.centre_line(p + Pt{-L1 / 2, 0}, p + Pt{L1 / 2, 0});
+    d.aligned_dim(p + Pt{0, -diag}, p + Pt{diag, 0}, "L", 1, false);
+    d.linear_dim(p + Pt{-L1 / 2, -R}, p + Pt{L1 / 2, -R}, Side::below, "L1");
+    return d;
+}
+
+// A round pipe D standing on a square column laid on edge, its mouth H above
+// the column's axis; the faces fall at 45° from the top ridge, so the pipe's
+// generator at θ from the ridge is r·sin θ longer than h. Front view, the
+// side view with the column's section, the plan divided, the strip.
+PartDrawing round_pipe_orthogonal_square_column_tee()
+{
+    const double D = 200, H = 400, W = 240, L = 620, t = 10, r = D / 2, ridge = W * 0.7071;
+    PartDrawing d;
+
+    // Front view: the ridge level at the top, the near edge at the axis.
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 24; ++i) {
+        const double a = 180 + 180.0 * i / 24;
+        seam.push_back({r * cos_deg(a), ridge + r * sin_deg(a)});
+    }
+    d.outline({{-L / 2, ridge}, {-r, ridge}});
+    d.outline({{r, ridge}, {L / 2, ridge}, {L / 2, -ridge}, {-L / 2, -ridge}, {-L / 2, ridge}});
+    d.hidden({{-r, ridge}, {r, ridge}});
+    d.thin({{-L / 2, 0}, {L / 2, 0}});  // the near edge
+    d.outline(seam);
+    d.outline({{-r, ridge}, {-r, H}, {r, H}, {r, ridge}});
+    d.hidden({{-r + t, ridge}, {-r + t, H}});
+    d.centre_line({0, -ridge}, {0, H});
+    d.linear_dim({-r, H}, {r, H}, Side::above, "D").as(Mark::diameter_dim);
+    d.thickness({-r + t / 2, H - 60}, 160);
+
+    // Side view: the column's square on edge, the pipe seated in the V.
+    const Pt c{L / 2 + 130 + ridge, 0};
+    d.outline({c + Pt{-ridge, 0}, c + Pt{0, -ridge}, c + Pt{ridge, 0}, c + Pt{0, ridge}}, true);
+    d.outline({c + Pt{-r, ridge - r}, c + Pt{-r, H}, c + Pt{r, H}, c + Pt{r, ridge - r}});
+    d.outline({c + Pt{-r, ridge - r}, c + Pt{0, ridge}, c + Pt{r, ridge - r}});
+    d.centre_line(c + Pt{0, -ridge}, c + Pt{0, H});
+    d.centre_line(c + Pt{-ridge, 0}, c + Pt{ridge, 0});
+    d.aligned_dim(c + Pt{0, -ridge}, c + Pt{ridge, 0}, "W", 1, false);
+    d.linear_dim(c + Pt{r, 0}, c + Pt{r, H}, Side::right, "H").clear_of(c.x + ridge);
+
+    // Plan below the front view, divided from the ridge direction.
+    const Pt p{0, -2 * ridge - 90};
+    d.divided_circle(p, D, {.parts = 12, .numbers = circle_numbers(), .letter_at = 0.4, .letter_degrees = 150});
+    d.outline({p + Pt{-L / 2, -ridge}, p + Pt{L / 2, -ridge}, p + Pt{L / 2, ridge}, p + Pt{-L / 2, ridge}}, true);
+    d.thin({p + Pt{-L / 2, 0}, p + Pt{-r - 20, 0}});
+    d.thin({p + Pt{r + 20, 0}, p + Pt{L / 2, 0}});
+    d.linear_dim(p + Pt{-L / 2, -ridge}, p + Pt{L / 2, -ridge}, Side::below, "L");
+
+    // The pipe's strip: h at the ridge, h + f at each division.
+    const double h = H - ridge, rm = r - t;
+    // It starts at division 3, where f is longest.
+    pipe_strip(d, {c.x - ridge, -ridge - 150 - h - rm}, pi * (D - t), h,
+               [&](double u) { return h + rm * std::fabs(cos_deg(360 * u)); },
+               {"3", "4", "5", "6", "5", "4", "3", "2", "1", "0", "1", "2", "3"});
+    return d;
+}
+
 const DrawingEntry drawings[] = {
-    {"", nullptr},
+    {"cylinder_orthogonal_two_section_rect_elbow", cylinder_orthogonal_two_section_rect_elbow},
+    {"small_cylinder_into_v_shaped_top_large_cylinder", small_cylinder_into_v_shaped_top_large_cylinder},
+    {"square_pipe_orthogonal_cylinder_tee", square_pipe_orthogonal_cylinder_tee},
+    {"square_pipe_orthogonal_cone", square_pipe_orthogonal_cone},
+    {"twisted_45_square_pipe_orthogonal_cylinder_tee", twisted_45_square_pipe_orthogonal_cylinder_tee},
+    {"round_pipe_orthogonal_square_column_tee", round_pipe_orthogonal_square_column_tee},
 };
 
 }  // namespace
 
-std::span<const DrawingEntry> plane_curved_intersection_drawings() { return std::span(drawings).subspan(1); }
+std::span<const DrawingEntry> plane_curved_intersection_drawings() { return drawings; }
 
 }  // namespace sheet
