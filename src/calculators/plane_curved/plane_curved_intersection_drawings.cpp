@@ -324,6 +324,275 @@ PartDrawing round_pipe_orthogonal_square_column_tee()
     return d;
 }
 
+// Equal divisions of an arc about c, from `from` through `sweep` degrees,
+// ticked and numbered as a divided circle is, with the leader letter n.
+[[maybe_unused]] void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int parts,
+                 const std::vector<std::string>& numbers, double letter_degrees)
+{
+    for (int k = 0; k <= parts; ++k) {
+        const double a = from + sweep * k / parts;
+        d.tick(polar(c, r, a), a);
+        if (static_cast<std::size_t>(k) < numbers.size() && !numbers[static_cast<std::size_t>(k)].empty())
+            d.number(polar(c, r, a), a, numbers[static_cast<std::size_t>(k)], 8);
+    }
+    d.leader(polar(c, r, from + sweep * 0.75 + sweep / parts / 2), letter_degrees, "n", true, Mark::divided_circle);
+}
+
+// A round pipe D standing on the axis of a square pyramid of base L whose
+// faces slope at β; its mouth H above the base. Front view facing a face,
+// the plan divided in sixteen (k runs from a face's middle to an edge), the
+// strip: H1 at the edges, H1 + f towards the faces' middles.
+PartDrawing cylinder_orthogonal_square_pyramid()
+{
+    const double D = 200, t = 10, H = 460, L = 520, beta = 50, R = D / 2;
+    const double T = tan_deg(beta), h = L / 2 * T;
+    const auto seat = [&](double x, double z) { return h - std::max(std::fabs(x), std::fabs(z)) * T; };
+    PartDrawing d;
+
+    // Front view: the side faces edge on, the front face carrying the seam.
+    d.outline({{-L / 2, 0}, {L / 2, 0}, {R, seat(R, 0)}});
+    d.outline({{-R, seat(R, 0)}, {-L / 2, 0}});
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 32; ++i) {
+        const double a = 180 + 180.0 * i / 32;
+        seam.push_back({R * cos_deg(a), seat(R * cos_deg(a), R * sin_deg(a))});
+    }
+    d.outline(seam);
+    d.outline({{-R, seat(R, 0)}, {-R, H}, {R, H}, {R, seat(R, 0)}});
+    d.hidden({{R - t, seat(R - t, 0)}, {R - t, H}});
+    d.phantom({{-R, seat(R, 0)}, {0, h}, {R, seat(R, 0)}});  // the apex, inside the pipe
+    d.centre_line({0, 0}, {0, H});
+    d.linear_dim({-L / 2, 0}, {L / 2, 0}, Side::below, "L");
+    d.linear_dim({R, H}, {L / 2, 0}, Side::right, "H").clear_of(L / 2);
+    d.angle_dim({-L / 2, 0}, 0, beta, 90, "β");
+    d.linear_dim({-R, H}, {R, H}, Side::above, "D").as(Mark::diameter_dim);
+    d.thickness({R - t / 2, H - 60}, 20);
+
+    // Plan below: the base square, its edges, the pipe divided from a face's middle.
+    const Pt p{0, -L / 2 - 90};
+    d.outline({p + Pt{-L / 2, -L / 2}, p + Pt{L / 2, -L / 2}, p + Pt{L / 2, L / 2}, p + Pt{-L / 2, L / 2}}, true);
+    for (const double a : {45.0, 135.0, 225.0, 315.0})
+        d.thin({polar(p, R * 1.414, a), polar(p, L / 2 * 1.414, a)});
+    std::vector<std::string> numbers(16, "");
+    numbers[0] = "0", numbers[1] = "1", numbers[2] = "2", numbers[3] = "1", numbers[4] = "0";
+    d.divided_circle(p, D, {.parts = 16, .start = -90, .numbers = numbers, .letter_at = 0.6, .letter_degrees = 160});
+
+    // The pipe's strip from a face's middle: H1 at the edges.
+    const double H1 = H - h + R * T * 0.707;
+    std::vector<std::string> strip_numbers;
+    for (int k = 0; k <= 16; ++k)
+        strip_numbers.push_back(std::to_string(k % 4 <= 2 ? k % 4 : 1));
+    d.strip({.origin = {L / 2 + 190, -120},
+             .length = pi * (D + t),
+             .height = [&](double u) {
+                 const double a = 360 * u;
+                 return H - h + R * T * std::max(std::fabs(cos_deg(a)), std::fabs(sin_deg(a)));
+             },
+             .parts = 16,
+             .numbers = strip_numbers,
+             .length_letter = "E",
+             .datum = H1,
+             .step_letter = "m"});
+    d.linear_dim({L / 2 + 190, -120 + H1}, {L / 2 + 190, -120 + H - h + R * T}, Side::left, "f");
+    d.linear_dim({L / 2 + 190 + pi * (D + t) / 8, -120}, {L / 2 + 190 + pi * (D + t) / 8, -120 + H1}, Side::right,
+                 "H1", 0.6);
+    return d;
+}
+
+// A level round pipe D, its axis H1 high in a diagonal plane of a square
+// pyramid (base W, height H), entering at a lateral edge. Front view of the
+// diagonal plane, the pipe's end view beside it divided, the plan below.
+// f: how far from the pyramid's axis the pipe's top generator meets the edge.
+PartDrawing cylinder_level_square_pyramid()
+{
+    const double D = 160, W = 460, H = 480, H1 = 170, L = 520, R = D / 2, half = W * 0.7071;
+    // How far from the axis generator φ (0 at the top) meets the faces.
+    const auto seat = [&](double phi) { return half / H * (H - H1 - R * cos_deg(phi)) - R * std::fabs(sin_deg(phi)); };
+    PartDrawing d;
+
+    d.outline({{-half, 0}, {half, 0}, {0, H}}, true);
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 24; ++i) {
+        const double a = 180.0 * i / 24;
+        seam.push_back({seat(a), H1 + R * cos_deg(a)});
+    }
+    d.outline(seam);
+    d.outline({seam.front(), {L, H1 + R}, {L, H1 - R}, seam.back()});
+    d.centre_line({0, 0}, {0, H});
+    d.centre_line({seat(90) - 20, H1}, {L, H1});
+    d.linear_dim({-half, 0}, {0, H}, Side::left, "H").clear_of(-half);
+    d.linear_dim({L, 0}, {L, H1}, Side::right, "H1");
+    d.linear_dim({0, H}, {L, H1 + R}, Side::above, "L").clear_of(H);
+    d.linear_dim({0, H1 + R}, seam.front(), Side::above, "f", 0.6);
+
+    // The pipe's end view beside it, level with its axis.
+    const Pt c{L + 150 + R, H1};
+    d.divided_circle(c, D, {.parts = 12, .start = 90, .clockwise = true,
+                            .numbers = {"0", "", "", "3", "", "", "6", "", "", "3", "", ""}, .letter_at = 0.3,
+                            .letter_degrees = -20});
+    d.diameter_dim(c, D, 45, "D");
+
+    // Plan below: the base square seen on its diagonal, the pipe on it.
+    const Pt p{0, -half - 80};
+    d.outline({p + Pt{-half, 0}, p + Pt{0, -half}, p + Pt{half, 0}, p + Pt{0, half}}, true);
+    d.thin({p + Pt{-half, 0}, p + Pt{half, 0}});
+    d.thin({p + Pt{0, -half}, p + Pt{0, half}});
+    d.outline({p + Pt{seat(90), R}, p + Pt{L, R}, p + Pt{L, -R}, p + Pt{seat(90), -R}});
+    std::vector<Pt> plan_seam;  // the upper half's seam, seen from above
+    for (int i = 0; i <= 24; ++i) {
+        const double a = -90 + 180.0 * i / 24;
+        plan_seam.push_back(p + Pt{seat(a), R * sin_deg(a)});
+    }
+    d.outline(plan_seam);
+    d.aligned_dim(p + Pt{-half, 0}, p + Pt{0, -half}, "W", 1, true);
+
+    // The pipe's strip: its generators from the end to the seam.
+    pipe_strip(d, {L + 60, -half - 80 - (L - seat(90)) / 2}, pi * D, 0,
+               [&](double u) { return L - seat(360 * u <= 180 ? 360 * u : 360 - 360 * u); }, {}, "E", "m", "");
+    return d;
+}
+
+// A vertical round pipe D whose axis lies L from a square pyramid's axis on
+// a diagonal (base W, height H1), its mouth H above the base. Front view of
+// the diagonal plane, the plan below divided, the strip of the pipe.
+PartDrawing cylinder_offset_square_pyramid()
+{
+    const double W = 560, H1 = 420, D = 140, L = 180, H = 470, R = D / 2, half = W * 0.7071;
+    // The height at which generator φ (0 nearest the axis) meets the faces.
+    const auto seat = [&](double phi) {
+        return H1 * (half - L + R * cos_deg(phi) - R * std::fabs(sin_deg(phi))) / half;
+    };
+    PartDrawing d;
+
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 24; ++i) {
+        const double a = 180.0 * i / 24;
+        seam.push_back({L - R * cos_deg(a), seat(a)});
+    }
+    // The lateral edge runs under the pipe between its outer generators.
+    d.outline({seam.back(), {half, 0}, {-half, 0}, {0, H1}, seam.front()});
+    d.outline(seam);
+    d.outline({seam.front(), {L - R, H}, {L + R, H}, seam.back()});
+    d.centre_line({0, 0}, {0, H1});
+    d.centre_line({L, 0}, {L, H});
+    d.linear_dim({0, H1}, {L, H}, Side::above, "L").clear_of(H);
+    d.linear_dim({-half, 0}, {0, H1}, Side::left, "H1").clear_of(-half);
+    d.linear_dim({L + R, H}, {half, 0}, Side::right, "H").clear_of(half);
+    d.aligned_dim({0, H1}, {-half, 0}, "R0", 1, true);
+
+    const Pt p{0, -half - 80};
+    d.outline({p + Pt{-half, 0}, p + Pt{0, -half}, p + Pt{half, 0}, p + Pt{0, half}}, true);
+    d.thin({p + Pt{-half, 0}, p + Pt{half, 0}});
+    d.thin({p + Pt{0, -half}, p + Pt{0, half}});
+    d.divided_circle(p + Pt{L, 0}, D, {.parts = 12, .start = 180, .clockwise = true, .numbers = circle_numbers(),
+                                       .letter = "n", .letter_at = 0.4, .letter_degrees = 60});
+    d.aligned_dim(p + Pt{-half, 0}, p + Pt{0, -half}, "W", 1, true);
+    d.linear_dim({L - R, 0}, {L - R, seat(0)}, Side::right, "f", 0);
+
+    // The strip of the pipe: generators from the mouth down to the seam.
+    pipe_strip(d, {half + 150, -half - 80}, pi * D, 0,
+               [&](double u) { return H - seat(360 * u <= 180 ? 360 * u : 360 - 360 * u); }, {}, "E", "m", "");
+    return d;
+}
+
+// A round pipe D whose axis runs at β to the base of a square pyramid (base
+// L, height H) and crosses its axis H2 high, entering a face; its mouth's
+// centre H1 high. Front view with the faces edge on, the pipe's end view
+// divided, the strip: L2 along the axis to the face, L2 + f.
+PartDrawing cylinder_oblique_square_pyramid()
+{
+    const double L = 520, H = 460, D = 140, beta = 55, H1 = 560, H2 = 200, R = D / 2;
+    const double theta = atan2_deg(2 * H, L), phi = beta - 90 + theta;
+    const Pt X{0, H2}, dir{cos_deg(beta), sin_deg(beta)}, perp{-sin_deg(beta), cos_deg(beta)};
+    // Where the line from p along dir meets the right face.
+    const auto on_face = [&](Pt p) {
+        const double s = (H * (1 - 2 * p.x / L) - p.y) / (dir.y + 2 * H / L * dir.x);
+        return p + dir * s;
+    };
+    const Pt mouth = X + dir * ((H1 - H2) / dir.y);
+    PartDrawing d;
+
+    d.outline({{-L / 2, 0}, {L / 2, 0}, {0, H}}, true);
+    const Pt a0 = on_face(X + perp * R), a1 = on_face(X - perp * R);
+    d.outline({a0, mouth + perp * R, mouth - perp * R, a1});
+    d.centre_line(on_face(X), mouth + dir * 30);
+    d.phantom({X, on_face(X)});  // the axis inside the pyramid, to where it crosses the pyramid's
+    d.centre_line({0, 0}, {0, H});
+    d.linear_dim({-L / 2, 0}, {L / 2, 0}, Side::below, "L");
+    d.linear_dim({-L / 2, 0}, {0, H}, Side::left, "H", 2).clear_of(-L / 2);
+    d.linear_dim({-L / 2, 0}, X, Side::left, "H2").clear_of(-L / 2);
+    d.linear_dim({L / 2, 0}, mouth, Side::right, "H1").clear_of(mouth.x + R);
+    d.thin({X, X + Pt{130, 0}});
+    d.angle_dim(X, 0, beta, 95, "β");
+    d.aligned_dim(on_face(X), mouth, "L2", 2.2, true);
+
+    // The pipe's end view on its axis beyond the mouth, divided.
+    d.aligned_dim(mouth - perp * R, mouth + perp * R, "D", 1, false).as(Mark::diameter_dim);
+    const Pt c = mouth + dir * (R + 130);
+    d.divided_circle(c, D, {.parts = 12, .start = 90 + beta, .numbers = circle_numbers(), .letter_at = 0.5,
+                            .letter_degrees = -30});
+
+    // The strip: L2 along the axis, L2 + f at each division.
+    const double L2 = length(mouth - on_face(X)), T = tan_deg(phi);
+    pipe_strip(d, {L / 2 + 60, -L2 - R * T - 150}, pi * D, L2,
+               [&](double u) { return L2 + R * cos_deg(360 * u) * T; });
+    return d;
+}
+
+// A rectangular duct (H2 high, L wide) passing level through a right cone
+// frustum from D at its base up to d, H1 + H2 + H3 high, the duct between
+// heights H1 and H1 + H2. Front view, the side view, the frustum's fan with
+// its zones c1, c2, c3.
+PartDrawing rect_pipe_transverse_right_cone()
+{
+    const double D = 440, d0 = 200, H1 = 150, H2 = 130, H3 = 160, L = 120, W = 640, t = 10;
+    const double Ht = H1 + H2 + H3, R = D / 2, r = d0 / 2;
+    const auto radius_at = [&](double y) { return R - (R - r) * y / Ht; };
+    PartDrawing d;
+
+    // Front view: the frustum, the duct through it.
+    d.outline({{-R, 0}, {R, 0}, {radius_at(H1), H1}});
+    d.outline({{-radius_at(H1), H1}, {-R, 0}});
+    d.outline({{-radius_at(H1 + H2), H1 + H2}, {-r, Ht}, {r, Ht}, {radius_at(H1 + H2), H1 + H2}});
+    d.outline({{-W / 2, H1}, {W / 2, H1}, {W / 2, H1 + H2}, {-W / 2, H1 + H2}}, true);
+    d.centre_line({0, -20}, {0, Ht + 20});
+    d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-r, Ht}, {r, Ht}, Side::above, "d").as(Mark::diameter_dim);
+    d.linear_dim({-W / 2, H1 + H2}, {W / 2, H1 + H2}, Side::above, "W", 2).clear_of(Ht);
+    d.linear_dim({R, 0}, {W / 2, H1}, Side::right, "H1").clear_of(W / 2);
+    d.linear_dim({W / 2, H1}, {W / 2, H1 + H2}, Side::right, "H2").clear_of(W / 2);
+    d.linear_dim({W / 2, H1 + H2}, {r, Ht}, Side::right, "H3").clear_of(W / 2);
+    d.thickness({-W / 2 + 40, H1 + t / 2}, 200);
+    d.hidden({{-W / 2, H1 + t}, {-radius_at(H1 + t), H1 + t}});
+
+    // Side view: the duct L wide.
+    const double sx = W / 2 + 140 + R;
+    d.outline({{sx - R, 0}, {sx + R, 0}, {sx + r, Ht}, {sx - r, Ht}}, true);
+    d.outline({{sx - L / 2, H1}, {sx - L / 2, H1 + H2}, {sx + L / 2, H1 + H2}, {sx + L / 2, H1}}, true);
+    d.centre_line({sx, -20}, {sx, Ht + 20});
+    d.linear_dim({sx - L / 2, H1 + H2}, {sx + L / 2, H1 + H2}, Side::above, "L", 0.6);
+
+    // The frustum developed: slant R0 from the apex, the zones c1, c2, c3.
+    const double Hc = R * Ht / (R - r), R0 = std::hypot(Hc, R), phi = D * 180 / R0;
+    const double s1 = R0 * (1 - H1 / Hc), s2 = R0 * (1 - (H1 + H2) / Hc), s3 = R0 * (1 - Ht / Hc);
+    const Pt apex{0, -120};
+    d.fan({.apex = apex,
+           .from = 270 - phi / 2,
+           .sweep = phi,
+           .outer = [&](double) { return R0; },
+           .inner = [&](double) { return s3; },
+           .parts = 12,
+           .numbers = std::vector<std::string>(13, ""),
+           .angle_letter = "φ"});
+    d.arc(apex, s1, 270 - phi / 2, phi, Line::thin);
+    d.arc(apex, s2, 270 - phi / 2, phi, Line::thin);
+    const double edge = 270 + phi / 2;
+    d.aligned_dim(polar(apex, R0, edge), polar(apex, s1, edge), "c1", 1, false);
+    d.aligned_dim(polar(apex, s1, edge), polar(apex, s2, edge), "c2", 1, false);
+    d.aligned_dim(polar(apex, s2, edge), polar(apex, s3, edge), "c3", 1, false);
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"cylinder_orthogonal_two_section_rect_elbow", cylinder_orthogonal_two_section_rect_elbow},
     {"small_cylinder_into_v_shaped_top_large_cylinder", small_cylinder_into_v_shaped_top_large_cylinder},
@@ -331,6 +600,11 @@ const DrawingEntry drawings[] = {
     {"square_pipe_orthogonal_cone", square_pipe_orthogonal_cone},
     {"twisted_45_square_pipe_orthogonal_cylinder_tee", twisted_45_square_pipe_orthogonal_cylinder_tee},
     {"round_pipe_orthogonal_square_column_tee", round_pipe_orthogonal_square_column_tee},
+    {"cylinder_orthogonal_square_pyramid", cylinder_orthogonal_square_pyramid},
+    {"cylinder_level_square_pyramid", cylinder_level_square_pyramid},
+    {"cylinder_offset_square_pyramid", cylinder_offset_square_pyramid},
+    {"cylinder_oblique_square_pyramid", cylinder_oblique_square_pyramid},
+    {"rect_pipe_transverse_right_cone", rect_pipe_transverse_right_cone},
 };
 
 }  // namespace
