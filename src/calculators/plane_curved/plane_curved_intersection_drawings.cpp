@@ -156,7 +156,7 @@ PartDrawing square_pipe_orthogonal_cylinder_tee()
     d.centre_line({-L1 / 2, 0}, {L1 / 2, 0});
     d.centre_line({0, -R}, {0, H});
     d.linear_dim({-L1 / 2, -R}, {L1 / 2, -R}, Side::below, "L1");
-    d.linear_dim({-L / 2, H}, {L / 2, H}, Side::above, "L").as(Mark::diameter_dim);
+    d.linear_dim({-L / 2, H}, {L / 2, H}, Side::above, "L");
     d.thickness({-L / 2 + t / 2, H - 60}, 160);
     d.hidden({{-L / 2 + t, foot}, {-L / 2 + t, H}});
     d.hidden({{L / 2 - t, foot}, {L / 2 - t, H}});
@@ -326,7 +326,7 @@ PartDrawing round_pipe_orthogonal_square_column_tee()
 
 // Equal divisions of an arc about c, from `from` through `sweep` degrees,
 // ticked and numbered as a divided circle is, with the leader letter n.
-[[maybe_unused]] void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int parts,
+void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int parts,
                  const std::vector<std::string>& numbers, double letter_degrees)
 {
     for (int k = 0; k <= parts; ++k) {
@@ -475,7 +475,8 @@ PartDrawing cylinder_offset_square_pyramid()
     d.outline({seam.front(), {L - R, H}, {L + R, H}, seam.back()});
     d.centre_line({0, 0}, {0, H1});
     d.centre_line({L, 0}, {L, H});
-    d.linear_dim({0, H1}, {L, H}, Side::above, "L").clear_of(H);
+    d.linear_dim({0, H1}, {L, H}, Side::above, "L", 2).clear_of(H);
+    d.linear_dim({L - R, H}, {L + R, H}, Side::above, "D").as(Mark::diameter_dim);
     d.linear_dim({-half, 0}, {0, H1}, Side::left, "H1").clear_of(-half);
     d.linear_dim({L + R, H}, {half, 0}, Side::right, "H").clear_of(half);
     d.aligned_dim({0, H1}, {-half, 0}, "R0", 1, true);
@@ -593,13 +594,230 @@ PartDrawing rect_pipe_transverse_right_cone()
     return d;
 }
 
+// A round pipe D on a square column laid on edge (side W, length L1), its
+// axis at θ to the column's axis in the plane through the top ridge; the
+// mouth's centre H above the column's axis, the pipe's axis crossing the
+// column's L from its far end. Front view, the column's section beside it,
+// the pipe's end view divided, its strip: f from the mouth to the faces.
+PartDrawing round_pipe_oblique_square_column_tee()
+{
+    const double D = 160, theta = 60, H = 420, L1 = 720, W = 220, L = 420, R = D / 2, ridge = W * 0.7071;
+    const Pt X{L1 - L, 0}, dir{-cos_deg(theta), sin_deg(theta)}, perp{sin_deg(theta), cos_deg(theta)};
+    const Pt mouth = X + dir * (H / dir.y);
+    // Where generator φ of the pipe (0 on its lower side, in the front plane)
+    // meets the column's faces, which fall at 45° from the ridge.
+    const auto seat = [&](double phi) {
+        const Pt top = mouth - perp * (R * cos_deg(phi));
+        const double z = R * sin_deg(phi);
+        const double s = (top.y - (ridge - std::fabs(z))) / dir.y;
+        return std::pair<Pt, double>{top - dir * s, z};
+    };
+    PartDrawing d;
+
+    d.outline({{0, -ridge}, {L1, -ridge}, {L1, ridge}, {0, ridge}}, true);
+    d.thin({{0, 0}, {L1, 0}});  // the near edge
+    std::vector<Pt> seam;
+    for (int i = 0; i <= 24; ++i)
+        seam.push_back(seat(180.0 * i / 24).first);
+    d.outline(seam);
+    d.outline({seam.front(), mouth - perp * R, mouth + perp * R, seam.back()});
+    d.centre_line(X, mouth + dir * 30);
+    d.thin({X, X + Pt{-170, 0}});
+    d.angle_dim(X, 180 - theta, theta, 140, "θ");
+    d.linear_dim({L1, 0}, mouth, Side::right, "H").clear_of(L1);
+    d.linear_dim(X, {L1, -ridge}, Side::below, "L").clear_of(-ridge);
+    d.linear_dim({0, -ridge}, {L1, -ridge}, Side::below, "L1", 2);
+    d.aligned_dim(mouth - perp * R, mouth + perp * R, "D", 1, true).as(Mark::diameter_dim);
+
+    // The column's section beside it, the pipe over the ridge.
+    const Pt c{L1 + 150 + ridge, 0};
+    d.outline({c + Pt{-ridge, 0}, c + Pt{0, -ridge}, c + Pt{ridge, 0}, c + Pt{0, ridge}}, true);
+    d.centre_line(c + Pt{-ridge, 0}, c + Pt{ridge, 0});
+    d.centre_line(c + Pt{0, -ridge}, c + Pt{0, ridge});
+    d.aligned_dim(c + Pt{0, -ridge}, c + Pt{ridge, 0}, "W", 1, false);
+    // The seam lies on the faces, edge on here; the pipe rises from it to
+    // its mouth, seen obliquely.
+    d.outline({c + Pt{-R, ridge - R}, c + Pt{-R, mouth.y}});
+    d.outline({c + Pt{R, ridge - R}, c + Pt{R, mouth.y}});
+    d.ellipse({c.x, mouth.y}, R, R * perp.y);
+
+    // The pipe's end view on its axis beyond the mouth, divided from its lower side.
+    const Pt e = mouth + dir * (R + 170);
+    d.divided_circle(e, D, {.parts = 12, .start = direction_degrees(perp * -1.0), .numbers = circle_numbers(),
+                            .letter_at = 0.45, .letter_degrees = 10});
+
+    // The strip: each generator from the mouth to the faces.
+    const auto f = [&](double u) { return length(seat(360 * u).first - (mouth - perp * (R * cos_deg(360 * u)))); };
+    double longest = 0;
+    for (int i = 0; i <= 24; ++i)
+        longest = std::max(longest, f(i / 24.0));
+    d.strip({.origin = {L1 / 2 - 120, -ridge - 190 - longest},
+             .length = pi * D,
+             .height = f,
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .ordinate_letter = "f",
+             .ordinate_at = 6,
+             .step_letter = "m"});
+    return d;
+}
+
+// An inverted square pyramid whose L × W mouth lies H1 above a level
+// cylinder's axis (L along it), its apex H below the mouth, standing on the
+// cylinder D. Front view, the side view along the axis where the faces meet
+// the cylinder over the arc φ, divided in n.
+PartDrawing inverted_square_pyramid_orthogonal_cylinder_tee()
+{
+    const double L = 420, D = 360, W = 300, L1 = 760, H = 420, H1 = 360, R = D / 2;
+    const double apex = H1 - H;  // the apex's height above the axis (inside the cylinder)
+    // Where a face line from the mouth corner (x0, H1) to the apex meets the
+    // cylinder, in the plane of that view (x across, y up).
+    const auto meet = [&](double x0) {
+        for (double s = 0; s <= 1; s += 0.0005) {
+            const Pt p{x0 * (1 - s), H1 + (apex - H1) * s};
+            if (p.x * p.x + p.y * p.y <= R * R)
+                return p;
+        }
+        return Pt{0, apex};
+    };
+    PartDrawing d;
+
+    // Front view: the cylinder level, the pyramid's L faces meeting its top.
+    const Pt m1 = meet(L / 2);
+    d.outline({{-L1 / 2, -R}, {L1 / 2, -R}, {L1 / 2, R}, {m1.x, R}});
+    d.outline({{-m1.x, R}, {-L1 / 2, R}, {-L1 / 2, -R}});
+    // The W faces meet the cylinder along a generator, `side` in the side
+    // view; the L faces, edge on here, run down to it.
+    const Pt side = meet(W / 2);
+    const double xs = L / 2 * (side.y - apex) / H;
+    d.outline({{-xs, side.y}, {-L / 2, H1}, {L / 2, H1}, {xs, side.y}}, true);
+    d.phantom({{-xs, side.y}, {0, apex}, {xs, side.y}});
+    d.centre_line({-L1 / 2, 0}, {L1 / 2, 0});
+    d.centre_line({0, -R}, {0, H1 + 20});
+    d.linear_dim({-L / 2, H1}, {L / 2, H1}, Side::above, "L");
+    d.linear_dim({-L1 / 2, -R}, {L1 / 2, -R}, Side::below, "L1");
+    d.linear_dim({L / 2, H1}, {L1 / 2, 0}, Side::right, "H1").clear_of(L1 / 2);
+
+    // Side view along the axis: the W faces meet the circle, the arc φ divided.
+    const Pt c{L1 / 2 + 160 + R, 0};
+    d.circle(c, R);
+    d.centre_cross(c, R);
+    d.outline({c + side, c + Pt{W / 2, H1}, c + Pt{-W / 2, H1}, c + Pt{-side.x, side.y}});
+    d.phantom({c + side, c + Pt{0, apex}, c + Pt{-side.x, side.y}});
+    const double half_phi = atan2_deg(side.x, side.y);
+    d.angle_dim(c, 90 - half_phi, 2 * half_phi, R * 0.5, "φ");
+    d.thin({c, c + side});
+    d.thin({c, c + Pt{-side.x, side.y}});
+    divided_arc(d, c, R, 90 + half_phi, -2 * half_phi, 6, {"0", "1", "2", "3", "2", "1", "0"}, 20);
+    d.linear_dim(c + Pt{-W / 2, H1}, c + Pt{W / 2, H1}, Side::above, "W");
+    d.linear_dim(c + Pt{W / 2, H1}, c + Pt{0, apex}, Side::right, "H").clear_of(c.x + R);
+    d.diameter_dim(c, D, 225, "D");
+    return d;
+}
+
+// A rectangular duct (L in the plane of the two axes, W across) leaning at O
+// on a level cylinder D, L2 long. Its W faces meet the cylinder `foot` above
+// the axis; H is the height of the mouth's corner on the short edge, L1 how
+// far the long edge's foot lies from the cylinder's end. Front view, the side
+// view along the axis with the duct's width divided in n.
+PartDrawing rect_pipe_oblique_cylinder_tee()
+{
+    const double L = 200, D = 400, W = 180, L2 = 820, O = 60, t = 10, H = 440, R = D / 2;
+    const double foot = std::sqrt(R * R - W * W / 4), h3 = (H - foot) / sin_deg(O);
+    const Pt u{cos_deg(O), sin_deg(O)}, v{-sin_deg(O), cos_deg(O)};
+    const Pt A0{140, foot}, Am = A0 + u * h3, Bm = Am + v * L, B0{A0.x - L / sin_deg(O), foot};
+    const auto at_top = [&](Pt base) { return base.x + (R - foot) / tan_deg(O); };
+    PartDrawing d;
+
+    // Front view: the cylinder's top is cut away between the duct's edges.
+    d.outline({{at_top(B0), R}, {-L2 / 2, R}, {-L2 / 2, -R}, {L2 / 2, -R}, {L2 / 2, R}, {at_top(A0), R}});
+    d.outline({A0, Am, Bm, B0}, true);
+    d.hidden({A0 + v * t, Am + v * t});  // the short side's inner face
+    d.centre_line({-L2 / 2, 0}, {L2 / 2, 0});
+    d.centre_line(along(A0, B0, 0.5), along(Am, Bm, 0.5) + u * 30);
+    d.thin({A0, A0 + Pt{150, 0}});
+    d.angle_dim(A0, 0, O, 110, "O");
+    d.linear_dim({L2 / 2, 0}, Am, Side::right, "H").clear_of(L2 / 2);
+    d.aligned_dim(Am, Bm, "L", 1, false).as(Mark::diameter_dim);
+    d.linear_dim({-L2 / 2, R}, B0, Side::above, "L1").clear_of(R);
+    d.linear_dim({-L2 / 2, -R}, {L2 / 2, -R}, Side::below, "L2");
+    d.thickness(along(A0, Am, 0.6) + v * (t / 2), -20);
+
+    // Side view along the axis: the duct W wide, its width divided.
+    const Pt c{L2 / 2 + 140 + R, 0};
+    d.circle(c, R);
+    d.centre_cross(c, R);
+    d.outline({c + Pt{-W / 2, foot}, c + Pt{-W / 2, Bm.y}, c + Pt{W / 2, Bm.y}, c + Pt{W / 2, foot}});
+    d.outline({c + Pt{-W / 2, Am.y}, c + Pt{W / 2, Am.y}});
+    d.diameter_dim(c, D, 225, "D");
+    d.linear_dim(c + Pt{-W / 2, Bm.y}, c + Pt{W / 2, Bm.y}, Side::above, "W");
+    const int parts = 4;
+    for (int k = 1; k < parts; ++k) {
+        const double x = -W / 2 + W * k / parts;
+        d.thin({c + Pt{x, std::sqrt(R * R - x * x)}, c + Pt{x, Am.y}});
+        d.number(c + Pt{x, std::sqrt(R * R - x * x)}, -90, std::to_string(std::abs(k - parts / 2)), 4);
+    }
+    d.leader(c + Pt{-W / 2 + W * 3 / parts, (Am.y + std::sqrt(R * R - W * W / 16)) / 2}, 20, "n", false,
+             Mark::divided_circle, 40);
+    return d;
+}
+
+// A rectangular duct (L1 in the plane of the axes) leaning at θ on a level
+// cylinder D, its W faces vertical planes e - W and e from the cylinder's
+// centre plane. H runs down the long edge from the mouth to the cylinder,
+// l2 from the cylinder's end to where that edge crosses the top line, l3 the
+// cylinder's length. Front view, the side view with the arc β0 ... β1 in n.
+PartDrawing rect_pipe_offset_oblique_cylinder_tee()
+{
+    const double L1 = 200, theta = 60, l3 = 820, W = 120, H = 330, D = 400, e = 140, R = D / 2;
+    const double y_long = std::sqrt(R * R - (e - W) * (e - W)), y_low = std::sqrt(R * R - e * e);
+    const Pt u{cos_deg(theta), sin_deg(theta)}, v{-sin_deg(theta), cos_deg(theta)};
+    const Pt B0{-60, y_long}, Bm = B0 + u * H, Am = Bm - v * L1;
+    const Pt A0 = Am - u * ((Am.y - y_long) / u.y);
+    PartDrawing d;
+
+    // Front view: the duct's edges, the seam of its near W face lower down.
+    const Pt B1 = B0 - u * ((y_long - y_low) / u.y), A1 = A0 - u * ((y_long - y_low) / u.y);
+    d.outline({{-l3 / 2, R}, {-l3 / 2, -R}, {l3 / 2, -R}, {l3 / 2, R}, {A0.x + (R - y_long) / tan_deg(theta), R}});
+    d.outline({{B0.x + (R - y_long) / tan_deg(theta), R}, {-l3 / 2, R}});
+    d.outline({B1, Bm, Am, A1}, false);
+    d.outline({B1, A1});
+    d.thin({B0, A0});  // where the far W face meets the cylinder
+    d.centre_line({-l3 / 2, 0}, {l3 / 2, 0});
+    d.thin({A1, A1 + Pt{150, 0}});
+    d.angle_dim(A1, 0, theta, 110, "θ");
+    d.aligned_dim(B0, Bm, "H", 1, true);
+    d.aligned_dim(Am, Bm, "L1", 1, false).as(Mark::diameter_dim);
+    d.linear_dim({-l3 / 2, R}, {B0.x + (R - y_long) / tan_deg(theta), R}, Side::above, "l2", 1.6);
+    d.linear_dim({-l3 / 2, -R}, {l3 / 2, -R}, Side::below, "l3");
+
+    // Side view along the axis: the W faces at e - W and e.
+    const Pt c{l3 / 2 + 140 + R, 0};
+    d.circle(c, R);
+    d.centre_cross(c, R);
+    d.outline({c + Pt{e - W, y_long}, c + Pt{e - W, Bm.y}, c + Pt{e, Bm.y}, c + Pt{e, y_low}});
+    d.outline({c + Pt{e - W, Am.y}, c + Pt{e, Am.y}});
+    d.diameter_dim(c, D, 225, "D");
+    d.linear_dim(c + Pt{e - W, Bm.y}, c + Pt{e, Bm.y}, Side::above, "W");
+    d.centre_line(c + Pt{0, R}, c + Pt{0, Bm.y});  // the cylinder's centre plane, e measured from it
+    d.linear_dim(c + Pt{0, Bm.y}, c + Pt{e, Bm.y}, Side::above, "e", 2);
+    const double b0 = atan2_deg(y_long, e - W), b1 = atan2_deg(y_low, e);
+    divided_arc(d, c, R, b0, b1 - b0, 4, {"0", "1", "2", "3", "4"}, 20);
+    return d;
+}
+
 const DrawingEntry drawings[] = {
     {"cylinder_orthogonal_two_section_rect_elbow", cylinder_orthogonal_two_section_rect_elbow},
     {"small_cylinder_into_v_shaped_top_large_cylinder", small_cylinder_into_v_shaped_top_large_cylinder},
     {"square_pipe_orthogonal_cylinder_tee", square_pipe_orthogonal_cylinder_tee},
+    {"rect_pipe_oblique_cylinder_tee", rect_pipe_oblique_cylinder_tee},
+    {"rect_pipe_offset_oblique_cylinder_tee", rect_pipe_offset_oblique_cylinder_tee},
     {"square_pipe_orthogonal_cone", square_pipe_orthogonal_cone},
     {"twisted_45_square_pipe_orthogonal_cylinder_tee", twisted_45_square_pipe_orthogonal_cylinder_tee},
     {"round_pipe_orthogonal_square_column_tee", round_pipe_orthogonal_square_column_tee},
+    {"round_pipe_oblique_square_column_tee", round_pipe_oblique_square_column_tee},
+    {"inverted_square_pyramid_orthogonal_cylinder_tee", inverted_square_pyramid_orthogonal_cylinder_tee},
     {"cylinder_orthogonal_square_pyramid", cylinder_orthogonal_square_pyramid},
     {"cylinder_level_square_pyramid", cylinder_level_square_pyramid},
     {"cylinder_offset_square_pyramid", cylinder_offset_square_pyramid},
