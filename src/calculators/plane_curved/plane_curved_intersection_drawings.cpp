@@ -43,6 +43,20 @@ void pipe_strip(PartDrawing& d, Pt origin, double E, double datum, const std::fu
         d.linear_dim(origin + Pt{0, datum}, origin + Pt{0, h0}, Side::left, f_letter);
 }
 
+// Equal divisions of an arc about c, from `from` through `sweep` degrees,
+// ticked and numbered as a divided circle is, with the leader letter n.
+void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int parts,
+                 const std::vector<std::string>& numbers, double letter_degrees)
+{
+    for (int k = 0; k <= parts; ++k) {
+        const double a = from + sweep * k / parts;
+        d.tick(polar(c, r, a), a);
+        if (static_cast<std::size_t>(k) < numbers.size() && !numbers[static_cast<std::size_t>(k)].empty())
+            d.number(polar(c, r, a), a, numbers[static_cast<std::size_t>(k)], 8);
+    }
+    d.leader(polar(c, r, from + sweep * 0.75 + sweep / parts / 2), letter_degrees, "n", true, Mark::divided_circle);
+}
+
 // A round pipe meeting the joint plate of a two-section rectangular elbow:
 // the lower arm H1 by W, its heel edge L, the arms at B to each other, the
 // pipe D rising from the joint to its mouth H above the lower mouth. Front
@@ -322,20 +336,6 @@ PartDrawing round_pipe_orthogonal_square_column_tee()
                [&](double u) { return h + rm * std::fabs(cos_deg(360 * u)); },
                {"3", "4", "5", "6", "5", "4", "3", "2", "1", "0", "1", "2", "3"});
     return d;
-}
-
-// Equal divisions of an arc about c, from `from` through `sweep` degrees,
-// ticked and numbered as a divided circle is, with the leader letter n.
-void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int parts,
-                 const std::vector<std::string>& numbers, double letter_degrees)
-{
-    for (int k = 0; k <= parts; ++k) {
-        const double a = from + sweep * k / parts;
-        d.tick(polar(c, r, a), a);
-        if (static_cast<std::size_t>(k) < numbers.size() && !numbers[static_cast<std::size_t>(k)].empty())
-            d.number(polar(c, r, a), a, numbers[static_cast<std::size_t>(k)], 8);
-    }
-    d.leader(polar(c, r, from + sweep * 0.75 + sweep / parts / 2), letter_degrees, "n", true, Mark::divided_circle);
 }
 
 // A round pipe D standing on the axis of a square pyramid of base L whose

@@ -59,6 +59,40 @@ void segmented_elbow(PartDrawing& d, Pt o, const ElbowBand& band, const std::vec
     }
 }
 
+// Two straight sections seen in their bend plane: the first rises from its
+// mouth at y = 0 to a joint plane through (0, L) leaning a/2, the second is
+// the first mirrored in that plane. Edges stand at the given x, ascending.
+void two_section_band(PartDrawing& d, double L, double a, const std::vector<double>& edges)
+{
+    const Pt J{0, L}, joint_dir{cos_deg(a / 2), sin_deg(a / 2)};
+    const auto top = [&](double x) { return Pt{x, L + x * tan_deg(a / 2)}; };
+    const auto both = [&](Pt p, Pt q) {
+        d.outline({p, q});
+        d.outline({reflect(p, J, joint_dir), reflect(q, J, joint_dir)});
+    };
+    for (const double x : edges)
+        both({x, 0}, top(x));
+    both({edges.front(), 0}, {edges.back(), 0});
+    d.outline({top(edges.front()), top(edges.back())});
+    d.centre_line({0, 0}, J);
+    d.centre_line(J, reflect({0, 0}, J, joint_dir));
+    d.centre_line(J, J + Pt{0, 110});  // the first section's axis produced: a from it
+}
+
+// An oblong section about c: flats L long, half circles r at the ends, the
+// right one divided from its top in six (N), r marked on the left one.
+void oblong_section(PartDrawing& d, Pt c, double L, double r)
+{
+    d.outline({c + Pt{-L / 2, r}, c + Pt{L / 2, r}});
+    d.outline({c + Pt{-L / 2, -r}, c + Pt{L / 2, -r}});
+    d.arc(c + Pt{-L / 2, 0}, r, 90, 180);
+    d.divided_circle(c + Pt{L / 2, 0}, 2 * r, {.parts = 12, .start = 90, .clockwise = true, .half = true,
+                                               .numbers = crown_numbers, .letter = "N", .letter_at = 0.85,
+                                               .letter_degrees = -40, .centre_lines = false});
+    d.centre_line(c + Pt{-L / 2 - r, 0}, c + Pt{L / 2 + r, 0});
+    d.radius_dim(c + Pt{-L / 2, 0}, r, 135, "r");
+}
+
 // The strip of an arch's half circle plate in six parts, numbered from the
 // crown: E along the baseline, m one step, f the offset from the datum at
 // ordinate f_at (dimensioned outside the strip: left of the first ordinate,
@@ -207,22 +241,9 @@ PartDrawing two_section_arched_elbow()
     const double L = 260, R = 100, H = 60, a = 60, t = 12, T = tan_deg(a / 2);
     PartDrawing d;
 
-    // Front view: the first section rises from its mouth at y = 0; its joint
-    // plane leans a/2, the second section is the first mirrored in it.
+    // Front view: the base plate's two faces and the crown as edges.
     const Pt J{0, L};
-    const Pt joint_dir{cos_deg(a / 2), sin_deg(a / 2)};
-    const auto top = [&](double x) { return Pt{x, L + x * T}; };
-    const auto both = [&](Line kind, Pt p, Pt q) {
-        d.line(kind, {p, q});
-        d.line(kind, {reflect(p, J, joint_dir), reflect(q, J, joint_dir)});
-    };
-    for (const double x : {-H - t, -H, R})
-        both(Line::outline, {x, 0}, top(x));
-    both(Line::outline, {-H - t, 0}, {R, 0});
-    d.outline({top(-H - t), top(R)});
-    d.centre_line({0, 0}, J);
-    d.centre_line(J, reflect({0, 0}, J, joint_dir));
-    d.centre_line(J, J + Pt{0, 110});  // the first section's axis produced: a from it
+    two_section_band(d, L, a, {-H - t, -H, R});
     d.angle_dim(J, 90, a, 90, "a");
     d.linear_dim({0, 0}, J, Side::right, "L").clear_of(R);
     d.thickness({-H - t / 2, L * 0.35}, 200);
@@ -295,24 +316,13 @@ PartDrawing two_section_transverse_arched_elbow()
     const double L = 260, r = 90, W = 80, a = 60, t = 12, T = tan_deg(a / 2);
     PartDrawing d;
 
+    // Front view: the walls' two faces on either side as edges.
     const Pt J{0, L};
-    const Pt joint_dir{cos_deg(a / 2), sin_deg(a / 2)};
-    const auto top = [&](double x) { return Pt{x, L + x * T}; };
-    const auto both = [&](Line kind, Pt p, Pt q) {
-        d.line(kind, {p, q});
-        d.line(kind, {reflect(p, J, joint_dir), reflect(q, J, joint_dir)});
-    };
-    for (const double x : {-r - t, -r, r, r + t})
-        both(Line::outline, {x, 0}, top(x));
-    both(Line::outline, {-r - t, 0}, {r + t, 0});
-    d.outline({top(-r - t), top(r + t)});
-    d.centre_line({0, 0}, J);
-    d.centre_line(J, reflect({0, 0}, J, joint_dir));
-    d.centre_line(J, J + Pt{0, 110});  // the first section's axis produced: a from it
+    two_section_band(d, L, a, {-r - t, -r, r, r + t});
     d.angle_dim(J, 90, a, 80, "a");
     d.linear_dim({0, 0}, J, Side::right, "L").clear_of(r + t);
     // L1 at the inner wall, where the two sections are shortest.
-    d.linear_dim({-r - t, 0}, top(-r - t), Side::left, "L1");
+    d.linear_dim({-r - t, 0}, {-r - t, L - (r + t) * T}, Side::left, "L1");
     d.thickness({r + t / 2, L * 0.3}, -20);
 
     // End view below: the arch towards the viewer, the walls W behind it.
@@ -385,15 +395,8 @@ PartDrawing four_section_right_angle_oblong_elbow()
     d.aligned_dim(polar(o, R, 30), polar(o, R / cos_deg(15), 15), "H", 1, true);
 
     const Pt c{R, -r - 110};
-    d.outline({{R - L / 2, c.y + r}, {R + L / 2, c.y + r}});
-    d.outline({{R - L / 2, c.y - r}, {R + L / 2, c.y - r}});
-    d.arc({R - L / 2, c.y}, r, 90, 180);
-    d.divided_circle({R + L / 2, c.y}, 2 * r, {.parts = 12, .start = 90, .clockwise = true, .half = true,
-                                               .numbers = crown_numbers, .letter = "N", .letter_at = 0.85,
-                                               .letter_degrees = -30, .centre_lines = false});
-    d.centre_line({R - L / 2 - r, c.y}, {R + L / 2 + r, c.y});
+    oblong_section(d, c, L, r);
     d.centre_line({R, c.y - r}, {R, c.y + r});
-    d.radius_dim({R - L / 2, c.y}, r, 135, "r");
     d.linear_dim({R - L / 2, c.y + r}, {R + L / 2, c.y + r}, Side::above, "L");
 
     // Half the middle section's outer half circle plate: H + a at the tangent
@@ -432,14 +435,9 @@ PartDrawing right_angle_oblong_tee()
     // Plan below: the branch mouth over the main pipe, divided on one end.
     const double py = -half - 60 - r;
     d.outline({{-X, py - r}, {X, py - r}, {X, py + r}, {-X, py + r}}, true);
-    d.outline({{-L / 2, py + r}, {L / 2, py + r}});
-    d.outline({{-L / 2, py - r}, {L / 2, py - r}});
-    d.arc({-L / 2, py}, r, 90, 180);
-    d.divided_circle({L / 2, py}, 2 * r, {.parts = 12, .start = 90, .clockwise = true, .half = true,
-                                          .numbers = crown_numbers, .letter = "N", .letter_at = 0.85,
-                                          .letter_degrees = -40, .centre_lines = false});
-    d.centre_line({-X, py}, {X, py});
-    d.radius_dim({-L / 2, py}, r, 135, "r");
+    oblong_section(d, {0, py}, L, r);
+    d.centre_line({-X, py}, {-L / 2 - r, py});
+    d.centre_line({L / 2 + r, py}, {X, py});
 
     // The branch's half circle plate: H1 at the tangent lines, H1 - f.
     const double H1 = H - L / 2;
@@ -499,15 +497,8 @@ PartDrawing parallel_mouth_oblong_trouser_tee()
 
     // The trunk's section below, divided on its right half circle.
     const double py = -r - 100;
-    d.outline({{-L / 2, py + r}, {L / 2, py + r}});
-    d.outline({{-L / 2, py - r}, {L / 2, py - r}});
-    d.arc({-L / 2, py}, r, 90, 180);
-    d.divided_circle({L / 2, py}, 2 * r, {.parts = 12, .start = 90, .clockwise = true, .half = true,
-                                          .numbers = crown_numbers, .letter = "N", .letter_at = 0.85,
-                                          .letter_degrees = -40, .centre_lines = false});
-    d.centre_line({-W / 2, py}, {W / 2, py});
+    oblong_section(d, {0, py}, L, r);
     d.centre_line({0, py - r}, {0, py + r});
-    d.radius_dim({-L / 2, py}, r, 135, "r");
     d.linear_dim({-L / 2, py + r}, {L / 2, py + r}, Side::above, "L");
 
     // The outlet's outer half circle plate: from its joint to the mouth it is
