@@ -555,7 +555,18 @@ PartDrawing rect_pipe_transverse_right_cone()
     d.outline({{-R, 0}, {R, 0}, {radius_at(H1), H1}});
     d.outline({{-radius_at(H1), H1}, {-R, 0}});
     d.outline({{-radius_at(H1 + H2), H1 + H2}, {-r, Ht}, {r, Ht}, {radius_at(H1 + H2), H1 + H2}});
-    d.outline({{-W / 2, H1}, {W / 2, H1}, {W / 2, H1 + H2}, {-W / 2, H1 + H2}}, true);
+    // Outside the cone the duct shows; its side faces meet the cone on
+    // hyperbolas, between which the cone's surface lies in front of it.
+    const auto seam_x = [&](double y) { return std::sqrt(radius_at(y) * radius_at(y) - L * L / 4); };
+    for (const double s : {-1.0, 1.0}) {
+        std::vector<Pt> part{{s * W / 2, H1}};
+        for (int i = 0; i <= 8; ++i) {
+            const double y = H1 + H2 * i / 8;
+            part.push_back({s * seam_x(y), y});
+        }
+        part.push_back({s * W / 2, H1 + H2});
+        d.outline(part, true);
+    }
     d.centre_line({0, -20}, {0, Ht + 20});
     d.linear_dim({-R, 0}, {R, 0}, Side::below, "D").as(Mark::diameter_dim);
     d.linear_dim({-r, Ht}, {r, Ht}, Side::above, "d").as(Mark::diameter_dim);
@@ -564,7 +575,7 @@ PartDrawing rect_pipe_transverse_right_cone()
     d.linear_dim({W / 2, H1}, {W / 2, H1 + H2}, Side::right, "H2").clear_of(W / 2);
     d.linear_dim({W / 2, H1 + H2}, {r, Ht}, Side::right, "H3").clear_of(W / 2);
     d.thickness({-W / 2 + 40, H1 + t / 2}, 200);
-    d.hidden({{-W / 2, H1 + t}, {-radius_at(H1 + t), H1 + t}});
+    d.hidden({{-W / 2, H1 + t}, {-seam_x(H1 + t), H1 + t}});
 
     // Side view: the duct L wide.
     const double sx = W / 2 + 140 + R;
@@ -684,9 +695,9 @@ PartDrawing inverted_square_pyramid_orthogonal_cylinder_tee()
     PartDrawing d;
 
     // Front view: the cylinder level, the pyramid's L faces meeting its top.
-    const Pt m1 = meet(L / 2);
-    d.outline({{-L1 / 2, -R}, {L1 / 2, -R}, {L1 / 2, R}, {m1.x, R}});
-    d.outline({{-m1.x, R}, {-L1 / 2, R}, {-L1 / 2, -R}});
+    const double top_x = L / 2 * (R - apex) / H;  // where the L faces cross the cylinder's top
+    d.outline({{-L1 / 2, -R}, {L1 / 2, -R}, {L1 / 2, R}, {top_x, R}});
+    d.outline({{-top_x, R}, {-L1 / 2, R}, {-L1 / 2, -R}});
     // The W faces meet the cylinder along a generator, `side` in the side
     // view; the L faces, edge on here, run down to it.
     const Pt side = meet(W / 2);
