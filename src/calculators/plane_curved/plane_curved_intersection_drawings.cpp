@@ -57,6 +57,25 @@ void divided_arc(PartDrawing& d, Pt c, double r, double from, double sweep, int 
     d.leader(polar(c, r, from + sweep * 0.75 + sweep / parts / 2), letter_degrees, "n", true, Mark::divided_circle);
 }
 
+// A flat plate developed from its mouth along +x from origin, its far edge
+// `length` (of the distance) away: ordinates at the given distances,
+// numbered at their feet.
+void ordinate_plate(PartDrawing& d, Pt origin, const std::vector<double>& at,
+                    const std::function<double(double)>& length, const std::vector<std::string>& numbers)
+{
+    std::vector<Pt> shape{origin + Pt{at.front(), 0}};
+    for (int i = 0; i <= 24; ++i) {
+        const double x = at.front() + (at.back() - at.front()) * i / 24;
+        shape.push_back(origin + Pt{x, length(x)});
+    }
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (const double x : at)
+        lines.push_back({origin + Pt{x, 0}, origin + Pt{x, length(x)}});
+    shape.push_back(origin + Pt{at.back(), 0});
+    d.development(shape, true);
+    d.generators(lines, numbers);
+}
+
 // A round pipe meeting the joint plate of a two-section rectangular elbow:
 // the lower arm H1 by W, its heel edge L, the arms at B to each other, the
 // pipe D rising from the joint to its mouth H above the lower mouth. Front
@@ -282,6 +301,22 @@ PartDrawing twisted_45_square_pipe_orthogonal_cylinder_tee()
     d.centre_line(p + Pt{-L1 / 2, 0}, p + Pt{L1 / 2, 0});
     d.aligned_dim(p + Pt{0, -diag}, p + Pt{diag, 0}, "L", 1, false);
     d.linear_dim(p + Pt{-L1 / 2, -R}, p + Pt{L1 / 2, -R}, Side::below, "L1");
+
+    // One face developed below the side view, from the corner over the axis
+    // to a side corner: at division k the seam lies R·sin δk across the axis,
+    // its generator h + f long (h = H - R).
+    const double h = H - R;
+    // (at x along the face the seam lies z = x / √2 across the axis.)
+    const auto length_at = [&](double x) { return h + R - std::sqrt(R * R - x * x / 2); };
+    std::vector<double> at;
+    for (int k = 0; k <= 2; ++k)
+        at.push_back(1.4142 * R * sin_deg(beta * k / 2));
+    const Pt o{c.x - L / 2, p.y - length_at(L) / 2};
+    ordinate_plate(d, o, at, length_at, {"0", "1", "2"});
+    d.thin({o + Pt{0, h}, o + Pt{L, h}});
+    d.linear_dim(o, o + Pt{0, h}, Side::left, "h");
+    d.linear_dim(o + Pt{L, h}, o + Pt{L, length_at(L)}, Side::right, "f");
+    d.linear_dim(o, o + Pt{at[1], 0}, Side::below, "m");
     return d;
 }
 
@@ -771,6 +806,22 @@ PartDrawing rect_pipe_oblique_cylinder_tee()
     }
     d.leader(c + Pt{-W / 2 + W * 3 / parts, (Am.y + std::sqrt(R * R - W * W / 16)) / 2}, 20, "n", false,
              Mark::divided_circle, 40);
+
+    // The short side's plate developed across its inner width d, from the
+    // mouth: h3 at the edges, less f towards the middle, where the cylinder
+    // stands highest (ρ = R / sin O along the duct).
+    const double dw = W - 2 * t, rho = R / sin_deg(O), last = std::asin(dw / D);
+    const auto offset = [&](double s) { return rho * (std::cos(std::asin(2 * s / D)) - std::cos(last)); };
+    const Pt o{c.x - dw / 2, -R - 140 - h3};
+    d.strip({.origin = o,
+             .length = dw,
+             .height = [&](double u) { return h3 - offset(dw * (u - 0.5)); },
+             .parts = parts,
+             .numbers = {"2", "1", "0", "1", "2"},
+             .length_letter = "d",
+             .datum = h3});
+    d.leader(o + Pt{dw / 2, h3 - offset(0) / 2}, 60, "f", false, Mark::strip, 40);
+    d.linear_dim(o + Pt{dw, 0}, o + Pt{dw, h3}, Side::right, "h3");
     return d;
 }
 
@@ -815,6 +866,22 @@ PartDrawing rect_pipe_offset_oblique_cylinder_tee()
     d.linear_dim(c + Pt{0, Bm.y}, c + Pt{e, Bm.y}, Side::above, "e", 2);
     const double b0 = atan2_deg(y_long, e - W), b1 = atan2_deg(y_low, e);
     divided_arc(d, c, R, b0, b1 - b0, 4, {"0", "1", "2", "3", "4"}, 20);
+
+    // The long side's plate developed below the side view, across W from the
+    // mouth: f at each division, H at the first.
+    // (across at x from the far face, the cylinder's section stands
+    // √(R² - z²) high, z = e - W + x; f grows as it falls.)
+    const auto f = [&](double x) {
+        const double z = e - W + x;
+        return H + (y_long - std::sqrt(R * R - z * z)) / sin_deg(theta);
+    };
+    std::vector<double> at;
+    const double beta0 = 90 + std::asin((e - W) / R) * 180 / pi, beta1 = 90 + std::asin(e / R) * 180 / pi;
+    for (int k = 0; k <= 4; ++k)
+        at.push_back(-R * cos_deg(beta0 + (beta1 - beta0) * k / 4) - (e - W));
+    const Pt o{c.x + e - W, -R - 130 - f(W)};
+    ordinate_plate(d, o, at, f, {"0", "1", "2", "3", "4"});
+    d.linear_dim(o + Pt{W, 0}, o + Pt{W, f(W)}, Side::right, "f");
     return d;
 }
 
