@@ -820,7 +820,7 @@ PartDrawing rect_pipe_oblique_cylinder_tee()
              .numbers = {"2", "1", "0", "1", "2"},
              .length_letter = "d",
              .datum = h3});
-    d.leader(o + Pt{dw / 2, h3 - offset(0) / 2}, 60, "f", false, Mark::strip, 40);
+    d.leader(o + Pt{dw / 2, h3 - offset(0) / 2}, 60, "f0", false, Mark::strip, 40);
     d.linear_dim(o + Pt{dw, 0}, o + Pt{dw, h3}, Side::right, "h3");
     return d;
 }
