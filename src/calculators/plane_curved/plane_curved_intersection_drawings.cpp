@@ -755,10 +755,35 @@ PartDrawing inverted_square_pyramid_orthogonal_cylinder_tee()
     d.angle_dim(c, 90 - half_phi, 2 * half_phi, R * 0.5, "φ");
     d.thin({c, c + side});
     d.thin({c, c + Pt{-side.x, side.y}});
-    divided_arc(d, c, R, 90 + half_phi, -2 * half_phi, 6, {"0", "1", "2", "3", "2", "1", "0"}, 20);
+    divided_arc(d, c, R, 90 + half_phi, -2 * half_phi, 6, {"3", "2", "1", "0", "1", "2", "3"}, 20);
     d.linear_dim(c + Pt{-W / 2, H1}, c + Pt{W / 2, H1}, Side::above, "W");
     d.linear_dim(c + Pt{W / 2, H1}, c + Pt{0, apex}, Side::right, "H").clear_of(c.x + R);
     d.diameter_dim(c, D, 225, "D");
+
+    // The hole in the cylinder developed below the side view: along the
+    // arc φ·R, at division k (θ from the top) it is twice
+    // (H - H1 + R·cos θ)·tan(β1/2) long, L3 at its ends, a beyond L3/2.
+    const double arc = 2 * half_phi * pi / 180 * R, T1 = L / 2 / H;
+    const auto half_length = [&](double u) { return (H - H1 + R * cos_deg(half_phi * (2 * u - 1))) * T1; };
+    const double L3 = 2 * half_length(0);
+    const Pt o{c.x - arc / 2, -R - 110 - half_length(0.5)};
+    d.strip({.origin = o,
+             .length = arc,
+             .height = half_length,
+             .parts = 6,
+             .numbers = {"3", "2", "1", "0", "1", "2", "3"},
+             .datum = L3 / 2,
+             .step_letter = "b",
+             .baseline = false});
+    d.leader(o + Pt{arc / 2, (L3 / 2 + half_length(0.5)) / 2}, 60, "a", false, Mark::strip, 40);
+    d.strip({.origin = o + Pt{arc, 0},
+             .length = arc,
+             .height = half_length,
+             .parts = 6,
+             .direction = {-1, 0},
+             .numbers = {"", "", "", "", "", "", ""},
+             .baseline = false});
+    d.linear_dim(o + Pt{0, -L3 / 2}, o + Pt{0, L3 / 2}, Side::left, "L3");
     return d;
 }
 
