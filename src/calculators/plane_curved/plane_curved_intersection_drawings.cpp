@@ -248,15 +248,23 @@ PartDrawing square_pipe_orthogonal_cone()
 
     // The cone developed: slant R0, sector α.
     const double R0 = std::hypot(R, H1), alpha = R * 360 / R0;
-    const double gap = 360 - alpha;  // the fan's open side faces the views
-    d.fan({.apex = {R + 90 + R0 * cos_deg(gap / 2) + 40, (H + c.y) / 2},
-           .from = 180 + gap / 2,
+    const double gap = 360 - alpha, from = 180 + gap / 2;  // the fan's open side faces the views
+    // The duct takes the apex away: the square's side point at plan angle ψ
+    // lies ρ from the axis, so R0·ρ/R from the apex, the fan's inner edge;
+    // f runs from the base to it.
+    const auto rho = [&](double psi) { return half / std::max(std::fabs(cos_deg(psi)), std::fabs(sin_deg(psi))); };
+    const std::function<double(double)> hole = [&](double u) { return R0 * rho(360 * u) / R; };
+    const Pt apex{R + 90 + R0 * cos_deg(gap / 2) + 40, (H + c.y) / 2};
+    d.fan({.apex = apex,
+           .from = from,
            .sweep = alpha,
            .outer = [&](double) { return R0; },
+           .inner = hole,
            .parts = 12,
            .numbers = std::vector<std::string>(13, ""),
            .outer_letter = "R0",
            .angle_letter = "α"});
+    d.aligned_dim(polar(apex, R0, from + alpha), polar(apex, hole(1), from + alpha), "f", 1, false);
     return d;
 }
 
