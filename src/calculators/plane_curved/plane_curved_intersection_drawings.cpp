@@ -118,8 +118,8 @@ PartDrawing cylinder_orthogonal_two_section_rect_elbow()
     // The pipe's mouth divided, and its strip below: f from the length at the axis.
     d.aligned_dim(polar(mouth, D / 2, 180 + turn), polar(mouth, D / 2, turn), "D").as(Mark::diameter_dim);
     const Pt c = mouth + axis * (D * 1.45);
-    d.divided_circle(c, D, {.parts = 12, .start = turn, .numbers = circle_numbers(), .letter_at = 0.6,
-                            .letter_degrees = 200});
+    d.divided_circle(c, D, {.parts = 12, .start = turn, .numbers = circle_numbers(), .letter_at = 0.4545,
+                            .letter_degrees = 210});
     const double T = cot * (D - 2 * t) / 2;
     pipe_strip(d, {-40, -len - T - 140}, pi * (D - t), len, [&](double u) { return len + T * cos_deg(360 * u); });
     return d;
@@ -698,7 +698,7 @@ PartDrawing round_pipe_oblique_square_column_tee()
     // The pipe's end view on its axis beyond the mouth, divided from its lower side.
     const Pt e = mouth + dir * (R + 170);
     d.divided_circle(e, D, {.parts = 12, .start = direction_degrees(perp * -1.0), .numbers = circle_numbers(),
-                            .letter_at = 0.45, .letter_degrees = 10});
+                            .letter_at = 0.364, .letter_degrees = -15});
 
     // The strip: each generator from the mouth to the faces.
     const auto f = [&](double u) { return length(seat(360 * u).first - (mouth - perp * (R * cos_deg(360 * u)))); };
