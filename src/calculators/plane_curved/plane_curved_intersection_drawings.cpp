@@ -206,6 +206,15 @@ PartDrawing square_pipe_orthogonal_cylinder_tee()
     d.thin({c, polar(c, R, 90 + beta)});
     d.leader(polar(c, R, 90 - beta / 2), 20, "b", true);
     d.thin({c, polar(c, R, 90 - beta)});
+
+    // The hole in the cylinder developed below the side view: the arc b
+    // round, the duct's inner width a along the axis.
+    const double a = L - 2 * t, b = D * beta * pi / 180;
+    const Pt o{c.x - b / 2, -R - 120 - a};
+    d.development({o, o + Pt{b, 0}, o + Pt{b, a}, o + Pt{0, a}}, true);
+    d.centre_line(o + Pt{b / 2, -20}, o + Pt{b / 2, a + 20});
+    d.linear_dim(o, o + Pt{b, 0}, Side::below, "b");
+    d.linear_dim(o + Pt{b, 0}, o + Pt{b, a}, Side::right, "a");
     return d;
 }
 
@@ -641,6 +650,24 @@ PartDrawing rect_pipe_transverse_right_cone()
            .angle_letter = "φ"});
     d.arc(apex, s1, 270 - phi / 2, phi, Line::thin);
     d.arc(apex, s2, 270 - phi / 2, phi, Line::thin);
+    // The duct's two holes in zone c2: at height y the duct's side faces cut
+    // the cone at plan angle ψ with r(y)·sin ψ = L/2 either side of its
+    // axis; the fan's seam lies across the duct, at ψ = 90°.
+    const auto fan_angle = [&](double psi) { return 270 - phi / 2 + (psi - 90) * R / R0; };
+    const auto slant = [&](double y) { return R0 * (1 - y / Hc); };
+    for (const double centre : {180.0, 360.0}) {
+        std::vector<Pt> hole;
+        const auto side = [&](double sense) {
+            for (int i = 0; i <= 8; ++i) {
+                const double y = sense > 0 ? H1 + H2 * i / 8 : H1 + H2 - H2 * i / 8;
+                const double psi = std::asin(L / 2 / radius_at(y)) * 180 / pi;
+                hole.push_back(polar(apex, slant(y), fan_angle(centre + sense * psi)));
+            }
+        };
+        side(1);
+        side(-1);
+        d.development(hole, true);
+    }
     const double edge = 270 + phi / 2;
     d.aligned_dim(polar(apex, R0, edge), polar(apex, s1, edge), "c1", 1, false);
     d.aligned_dim(polar(apex, s1, edge), polar(apex, s2, edge), "c2", 1, false);
