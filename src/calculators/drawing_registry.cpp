@@ -16,6 +16,8 @@ const DrawingTable drawing_tables[] = {
     frustum_and_vessel_head_drawings,
     section_steel_and_helix_drawings,
     cylinder_cone_fitting_drawings,
+    plane_curved_intersection_drawings,
+    plane_curved_plate_combination_drawings,
 };
 
 }  // namespace

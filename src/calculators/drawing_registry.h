@@ -21,5 +21,7 @@ std::span<const DrawingEntry> serpentine_pipe_drawings();
 std::span<const DrawingEntry> frustum_and_vessel_head_drawings();
 std::span<const DrawingEntry> section_steel_and_helix_drawings();
 std::span<const DrawingEntry> cylinder_cone_fitting_drawings();
+std::span<const DrawingEntry> plane_curved_intersection_drawings();
+std::span<const DrawingEntry> plane_curved_plate_combination_drawings();
 
 }  // namespace sheet

@@ -23,7 +23,7 @@ struct DrawnWindow {
     int group;
     std::vector<int> pages = {};
 };
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {4}, {5}, {11}, {12}, {13}, {14}, {15}};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {4}, {5}, {6}, {7}, {11}, {12}, {13}, {14}, {15}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -70,7 +70,8 @@ QString label_letter(std::string_view label)
 }
 
 // The kinds of primitive that may carry a box's letter, read from its caption.
-// 角钢, 角（槽）钢 and 圆角 name a steel or a rounded corner, not an angle.
+// 角钢, 角（槽）钢 and 圆角 name a steel or a rounded corner, not an angle; a
+// rounded corner is marked by its radius.
 // Words naming the size come before 角 and the Greek letters, so 圆角半径r is a
 // radius and 板厚δ a thickness; a count (…数) is marked on what it counts (a
 // leader, or a divided circle where it divides one); a bare letter names no
@@ -86,6 +87,9 @@ QSet<QString> allowed_marks(std::string_view label, const QString& letter)
                                 .remove(QStringLiteral("圆角"));
     const QString words = caption.endsWith(letter) ? caption.chopped(letter.size()) : caption;
     static const QString angle_letters = QStringLiteral("φβαθλγ");
+    // A rounded corner (圆角) is given by its radius.
+    if (qs(label).contains(QStringLiteral("圆角")) && !caption.contains(QStringLiteral("半径")))
+        return {QStringLiteral("radius_dim")};
     if (caption.contains(QStringLiteral("直径")) || caption.contains(QStringLiteral("外径")))
         return {QStringLiteral("diameter_dim")};
     if (caption.contains(QStringLiteral("半径")))
