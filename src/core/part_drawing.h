@@ -324,5 +324,6 @@ const PartDrawing* part_drawing(std::string_view part_id);
 std::span<const DrawingEntry> single_section_pipe_drawings();
 std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
+std::span<const DrawingEntry> square_to_round_connector_drawings();
 
 }  // namespace sheet

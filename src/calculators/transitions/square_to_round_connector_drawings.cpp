@@ -1,0 +1,687 @@
+// The part drawings of the square-to-round connector window, one function per
+// page, each drawn in proportion from one set of dimensions written in it.
+// Each part is modelled in space from its two mouths; the views are its
+// projections and the development lays its triangles flat by their true
+// sides, so every line drawn has the length the page's formula gives it.
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/part_drawing.h"
+
+namespace sheet {
+
+namespace {
+
+// A point of the part in space: x to the right, y away from the viewer, z up.
+struct P3 {
+    double x = 0, y = 0, z = 0;
+};
+
+P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+P3 operator-(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double distance(P3 a, P3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+bool same(P3 a, P3 b) { return distance(a, b) < 1e-6; }
+
+// Front view (x, z) and plan (x, y) with the plan's origin at `plan_y`:
+// first angle, the plan below the front view, its near side down.
+Pt front(P3 p) { return {p.x, p.z}; }
+Pt plan(P3 p, double plan_y) { return {p.x, plan_y + p.y}; }
+
+
+// Convex hull of points (the outline of a view of a transition between two
+// convex mouths).
+std::vector<Pt> hull(std::vector<Pt> pts)
+{
+    std::sort(pts.begin(), pts.end(), [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (pts.size() < 3)
+        return pts;
+    const auto cross = [](Pt o, Pt a, Pt b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Pt> h(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0)
+            --k;
+        h[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0)
+            --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// Numbers of a quarter's points: 0 ... parts/4 from `first`, the rest blank.
+std::vector<std::string> quarter_numbers(int count, int first, int shown)
+{
+    std::vector<std::string> numbers(static_cast<std::size_t>(count));
+    for (int i = 0; i < shown; ++i)
+        numbers[static_cast<std::size_t>((first + i) % count)] = std::to_string(i);
+    return numbers;
+}
+
+// A mouth of the part: its points in order (counterclockwise seen from
+// above), each with the parameter it was taken at and its number in the
+// views ("" for none). A round mouth also gives its points by parameter, so
+// that the touching points of the plane faces can be put in exactly.
+struct Mouth {
+    std::vector<P3> points;
+    std::vector<double> params;
+    std::vector<std::string> numbers;
+    std::function<P3(double)> at = {};
+};
+
+// A circle of diameter D about `centre` in the plane of the unit vectors `u`
+// (parameter 0) and `v` (parameter 90), divided into `parts`, numbered with `numbers`.
+Mouth round_mouth(P3 centre, double D, std::vector<std::string> numbers, P3 u = {1, 0, 0}, P3 v = {0, 1, 0},
+                  int parts = 12)
+{
+    Mouth m;
+    m.at = [=](double deg) {
+        const double c = D / 2 * cos_deg(deg), s = D / 2 * sin_deg(deg);
+        return centre + P3{u.x * c + v.x * s, u.y * c + v.y * s, u.z * c + v.z * s};
+    };
+    for (int k = 0; k < parts; ++k) {
+        m.params.push_back(360.0 * k / parts);
+        m.points.push_back(m.at(360.0 * k / parts));
+        m.numbers.push_back(k < static_cast<int>(numbers.size()) ? numbers[static_cast<std::size_t>(k)] : "");
+    }
+    return m;
+}
+
+// A rule of the surface: a straight line from a corner of the polygonal
+// mouth to a point of the curved one. Successive rules of a development
+// share one end; the triangle between them is laid flat beside the one before.
+struct Rule {
+    P3 corner, point;
+    std::string number;  // the curved mouth's point number
+    bool drawn = true;   // false: a diagonal of a plane face, only to lay it flat
+};
+
+// Where the far corner of a triangle lies: `r_a` from `a`, `r_b` from `b`,
+// to the left of a->b (`left`) or to its right.
+Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left)
+{
+    const double c = std::max(length(b - a), 1e-9);
+    const Pt u = unit(b - a);
+    const double along_ab = (r_a * r_a - r_b * r_b + c * c) / (2 * c);
+    const double off = std::sqrt(std::max(0.0, r_a * r_a - along_ab * along_ab));
+    return a + u * along_ab + perpendicular(u) * (left ? off : -off);
+}
+
+P3 cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double dot(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The triangulated surface between a polygon (corners counterclockwise seen
+// from above) and a curved mouth: the plane face on each polygon side touches
+// the mouth at one point, and each corner's fan runs from the touching point
+// of the side before it to that of the side after it.
+struct Transition {
+    std::vector<P3> corners;
+    Mouth mouth;
+    // Per side i (corner i to i + 1): the mouth point it touches, or the
+    // first and last of a straight run it lies against.
+    std::vector<std::size_t> touch, touch_last;
+
+    // How far the mouth reaches out past the plane through side i and p,
+    // outward being away from the polygon.
+    template <class Points>
+    double overreach(std::size_t i, P3 p, const Points& mouth_points) const
+    {
+        const P3 a = corners[i], b = corners[(i + 1) % corners.size()];
+        P3 n = cross(b - a, p - a);
+        const double nl = std::sqrt(dot(n, n));
+        if (nl < 1e-9)
+            return 1e9;
+        n = {n.x / nl, n.y / nl, n.z / nl};
+        P3 middle;
+        const double share = 1.0 / static_cast<double>(corners.size());
+        for (const P3& c : corners)
+            middle = middle + P3{c.x * share, c.y * share, c.z * share};
+        if (dot(n, middle - a) > 0)
+            n = {-n.x, -n.y, -n.z};
+        double worst = -1e9;
+        for (const P3& q : mouth_points)
+            worst = std::max(worst, dot(n, q - a));
+        return worst;
+    }
+
+    Transition(std::vector<P3> polygon, Mouth curved) : corners(std::move(polygon)), mouth(std::move(curved))
+    {
+        // Put each side's exact touching point into a round mouth.
+        if (mouth.at) {
+            std::vector<P3> dense;
+            for (double deg = 0; deg < 360; deg += 1)
+                dense.push_back(mouth.at(deg));
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                double best = 0, least = 1e18;
+                for (double deg = 0; deg < 360; deg += 0.1)
+                    if (const double o = overreach(i, mouth.at(deg), dense); o < least)
+                        least = o, best = deg;
+                bool near = false;
+                for (double p : mouth.params)
+                    near = near || std::fabs(std::remainder(p - best, 360.0)) < 3;
+                if (!near) {
+                    const auto where = std::upper_bound(mouth.params.begin(), mouth.params.end(), best);
+                    const auto k = where - mouth.params.begin();
+                    mouth.params.insert(where, best);
+                    mouth.points.insert(mouth.points.begin() + k, mouth.at(best));
+                    mouth.numbers.insert(mouth.numbers.begin() + k, "");
+                }
+            }
+        }
+        const std::size_t count = mouth.points.size();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            std::vector<double> o(count);
+            double least = 1e18;
+            for (std::size_t k = 0; k < count; ++k)
+                least = std::min(least, o[k] = overreach(i, mouth.points[k], mouth.points));
+            // A straight side of an oblong touches a run of points.
+            std::size_t first = 0, last = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                const bool on = o[k] < least + 1e-6;
+                if (on && !(o[(k + count - 1) % count] < least + 1e-6))
+                    first = k;
+                if (on && !(o[(k + 1) % count] < least + 1e-6))
+                    last = k;
+            }
+            touch.push_back(first);
+            touch_last.push_back(last);
+        }
+    }
+
+    P3 point(std::size_t k) const { return mouth.points[k % mouth.points.size()]; }
+    P3 touching(std::size_t side) const { return point(touch[side % corners.size()]); }
+    P3 side_middle(std::size_t i) const
+    {
+        const P3 a = corners[i % corners.size()], b = corners[(i + 1) % corners.size()];
+        return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    }
+
+    // The mouth points of corner i's fan, first to last (the last may pass the count).
+    std::pair<std::size_t, std::size_t> fan(std::size_t i) const
+    {
+        const std::size_t from = touch_last[(i + corners.size() - 1) % corners.size()];
+        std::size_t to = touch[i];
+        if (to < from)
+            to += mouth.points.size();
+        return {from, to};
+    }
+
+    // The rules from the middle of side `first` counterclockwise to the
+    // middle of side `last` (add the corner count to go round).
+    std::vector<Rule> rules(std::size_t first, std::size_t last) const
+    {
+        const std::size_t count = mouth.points.size();
+        std::vector<Rule> r{{side_middle(first), touching(first), ""}};
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            const auto [from, to] = fan(i % corners.size());
+            if (r.size() > 1 && !same(r.back().point, point(from)))
+                r.push_back({corners[i % corners.size()], r.back().point, "", false});
+            for (std::size_t k = from; k <= to; ++k)
+                r.push_back({corners[i % corners.size()], point(k), mouth.numbers[k % count]});
+        }
+        r.push_back({side_middle(last), touching(last), ""});
+        return r;
+    }
+
+    // The folds from the corners, all of them or those on the near half (y <= 0).
+    template <class Project>
+    void folds(PartDrawing& d, Project project, bool near_only = false) const
+    {
+        std::vector<std::pair<Pt, Pt>> lines;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const auto [from, to] = fan(i);
+            for (std::size_t k = from; k <= to; ++k) {
+                const P3 p = point(k);
+                if (near_only && (p.y > 1e-6 || corners[i].y > 1e-6))
+                    continue;
+                lines.push_back({project(corners[i]), project(p)});
+            }
+        }
+        d.generators(lines);
+    }
+
+    // The outline of a view: the hull of both mouths.
+    template <class Project>
+    void view(PartDrawing& d, Project project) const
+    {
+        std::vector<Pt> pts;
+        for (const P3& p : corners)
+            pts.push_back(project(p));
+        for (double deg = 0; mouth.at && deg < 360; deg += 2)
+            pts.push_back(project(mouth.at(deg)));
+        for (const P3& p : mouth.points)
+            pts.push_back(project(p));
+        d.outline(hull(pts), true);
+    }
+
+    template <class Project>
+    std::vector<Pt> polygon(Project project) const
+    {
+        std::vector<Pt> pts;
+        for (const P3& p : corners)
+            pts.push_back(project(p));
+        return pts;
+    }
+};
+
+// The development of successive rules: each flat rule as (corner, point),
+// the first laid from `origin` at `degrees`, the rest running to its right.
+std::vector<std::pair<Pt, Pt>> unfold(const std::vector<Rule>& rules, Pt origin, double degrees)
+{
+    std::vector<std::pair<Pt, Pt>> flat;
+    if (rules.empty())
+        return flat;
+    flat.push_back({origin, polar(origin, distance(rules[0].corner, rules[0].point), degrees)});
+    for (std::size_t i = 1; i < rules.size(); ++i) {
+        const Rule& was = rules[i - 1];
+        const Rule& is = rules[i];
+        const auto [b, t] = flat.back();
+        if (same(is.corner, was.corner))
+            flat.push_back({b, third_corner(b, t, distance(is.corner, is.point), distance(was.point, is.point), false)});
+        else
+            flat.push_back({third_corner(t, b, distance(is.point, is.corner), distance(was.corner, is.corner), true), t});
+    }
+    return flat;
+}
+
+// A laid-out development: the rules and where each lies flat.
+struct Development {
+    std::vector<Rule> rules;
+    std::vector<std::pair<Pt, Pt>> flat;
+
+    // The flat rule from this corner to this point, to letter it.
+    std::pair<Pt, Pt> rule(P3 corner, P3 point) const
+    {
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            if (same(rules[i].corner, corner) && same(rules[i].point, point))
+                return flat[i];
+        return flat.front();
+    }
+};
+
+// Lays the rules flat and draws them: the outline (both mouths' edges and
+// the seams) in the accent colour, the inner rules as numbered generators.
+Development develop(PartDrawing& d, std::vector<Rule> rules, Pt origin, double degrees)
+{
+    Development dev{std::move(rules), {}};
+    dev.flat = unfold(dev.rules, origin, degrees);
+    const auto& flat = dev.flat;
+    std::vector<Pt> corner_edge, point_edge;
+    for (const auto& [b, t] : flat) {
+        if (corner_edge.empty() || length(corner_edge.back() - b) > 1e-6)
+            corner_edge.push_back(b);
+        if (point_edge.empty() || length(point_edge.back() - t) > 1e-6)
+            point_edge.push_back(t);
+    }
+    d.development(corner_edge);
+    d.development(point_edge);
+    d.development({flat.front().first, flat.front().second});
+    d.development({flat.back().first, flat.back().second});
+    std::vector<std::pair<Pt, Pt>> inner;
+    std::vector<std::string> numbers;
+    for (std::size_t i = 1; i + 1 < flat.size(); ++i) {
+        if (!dev.rules[i].drawn)
+            continue;
+        inner.push_back({flat[i].second, flat[i].first});
+        // A point shared by two fans is numbered once.
+        const bool again = same(dev.rules[i].point, dev.rules[i - 1].point);
+        numbers.push_back(again ? "" : dev.rules[i].number);
+    }
+    d.generators(inner, numbers);
+    return dev;
+}
+
+// Marks a flat rule's true length with its letter.
+void rule_letter(PartDrawing& d, std::pair<Pt, Pt> rule, const std::string& letter)
+{
+    d.aligned_dim(rule.first, rule.second, letter, 0);
+}
+
+// A round top over a square bottom. β is the inner angle between a side face
+// and the base, seen in the front view where the side face through the
+// middle of the right side shows as an edge; the wall t stands across that
+// face. f runs from a corner to the division points 0 ... 2 of its quarter,
+// h is the side triangle's height, from a side's middle to point 0.
+PartDrawing round_top_square_bottom_connector()
+{
+    const double D = 240, L = 400, H = 240;
+    const double plan_y = -L / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L / 2, -L / 2, 0}, {L / 2, L / 2, 0}, {-L / 2, L / 2, 0}, {-L / 2, -L / 2, 0}},
+                          round_mouth({0, 0, H}, D, quarter_numbers(12, 0, 4)));
+
+    // Front view: the side faces of the left and right sides show as edges.
+    part.view(d, front);
+    part.folds(d, front, true);
+    const Pt foot{L / 2, 0}, rim{D / 2, H};
+    const Pt inward = perpendicular(unit(rim - foot));
+    const double wall = 14;  // the wall drawn 14 thick so that its faces stand apart
+    d.thin({foot + inward * wall, rim + inward * wall});
+    d.thickness(along(foot, rim, 0.7) + inward * (wall / 2), 10);
+    const double slope = direction_degrees(Pt{-D / 2, H} - Pt{-L / 2, 0});  // the left face, seen edge on
+    d.angle_dim({-L / 2, 0}, 0, slope, 60, "β");
+    d.centre_line({0, -10}, {0, H + 10});
+    d.linear_dim({-L / 2, 0}, {-D / 2, H}, Side::left, "H");
+    d.linear_dim({-D / 2, H}, {D / 2, H}, Side::above, "D").as(Mark::diameter_dim);
+
+    // Plan: the square, the divided circle and the folds from the corners.
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.divided_circle({0, plan_y}, D, {.numbers = quarter_numbers(12, 0, 4), .letter_at = 0.62, .letter_degrees = -135});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[3]), on_plan(part.corners[0]), Side::below, "L");
+
+    // Half development from the seam at the middle of the near side.
+    const Development dev = develop(d, part.rules(3, 5), {L / 2 + 110, plan_y - 60}, 95);
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f");
+    rule_letter(d, dev.flat.back(), "h");
+    return d;
+}
+
+// A round top over a rectangular bottom L × W. h is the height of the plane
+// triangle on a long side L; f runs from a corner to the points 0 ... 3 of
+// its quarter.
+PartDrawing round_top_rect_bottom_connector()
+{
+    const double D = 200, L = 440, W = 300, H = 260;
+    const double plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L / 2, -W / 2, 0}, {L / 2, W / 2, 0}, {-L / 2, W / 2, 0}, {-L / 2, -W / 2, 0}},
+                          round_mouth({0, 0, H}, D, quarter_numbers(12, 0, 4)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, H + 10});
+    d.linear_dim({-L / 2, 0}, {-D / 2, H}, Side::left, "H");
+    d.linear_dim({-D / 2, H}, {D / 2, H}, Side::above, "D").as(Mark::diameter_dim);
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.divided_circle({0, plan_y}, D, {.numbers = quarter_numbers(12, 0, 4), .letter_at = 0.62, .letter_degrees = -135});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[3]), on_plan(part.corners[0]), Side::below, "L");
+    d.linear_dim(on_plan(part.corners[3]), on_plan(part.corners[2]), Side::left, "W");
+
+    // Half development from the middle of the near long side.
+    const Development dev = develop(d, part.rules(3, 5), {-L / 2 - 20, plan_y - W / 2 - 400}, 60);
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f");
+    rule_letter(d, dev.flat.back(), "h");
+    return d;
+}
+
+// A round top over a rectangle L × W set off centre: e and f are the round
+// mouth's distances from the two sides through corner A (x and y), and the
+// tables a, b, c, d run from corners A, B, C, D over a quarter each.
+PartDrawing round_top_rect_bottom_eccentric_connector()
+{
+    const double D = 200, L = 440, W = 320, e = 150, f = 120, H = 240;
+    const double plan_y = -(W - f) - 100;
+    PartDrawing d;
+    const Transition part({{e, f, 0}, {-(L - e), f, 0}, {-(L - e), -(W - f), 0}, {e, -(W - f), 0}},
+                          round_mouth({0, 0, H}, D, division_numbers(12)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, H + 10});
+    d.linear_dim({-(L - e), 0}, {-D / 2, H}, Side::left, "H");
+    d.linear_dim({-D / 2, H}, {D / 2, H}, Side::above, "D").as(Mark::diameter_dim);
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    const std::vector<Pt> rect = part.polygon(on_plan);
+    d.outline(rect, true);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(12), .letter_at = 0.4, .letter_degrees = 160});
+    part.folds(d, on_plan);
+    d.linear_dim(rect[2], rect[3], Side::below, "L");
+    d.linear_dim({0, plan_y}, rect[3], Side::below, "e").clear_of(rect[3].y);
+    d.linear_dim(rect[2], rect[1], Side::left, "W");
+    d.linear_dim({0, plan_y}, rect[0], Side::right, "f");
+
+    // The whole development, opened along the side through A and D.
+    const Development dev = develop(d, part.rules(3, 7), {e + 130, plan_y - 40}, 95);
+    rule_letter(d, dev.rule(part.corners[0], part.point(1)), "a");
+    rule_letter(d, dev.rule(part.corners[1], part.point(4)), "b");
+    rule_letter(d, dev.rule(part.corners[2], part.point(7)), "c");
+    rule_letter(d, dev.rule(part.corners[3], part.point(10)), "d");
+    return d;
+}
+
+// A rectangular top L × W over a round bottom, the round centre e from the
+// short side at the b table's corner and centred across W. h runs from the
+// middle of the far short side to point 0; a from its corner over points
+// 0 ... 3, b from the near short side's corner over 3 ... 6.
+PartDrawing rect_top_round_bottom_connector()
+{
+    const double L = 440, W = 260, e = 160, D = 240, H = 250;
+    const double plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L - e, -W / 2, H}, {L - e, W / 2, H}, {-e, W / 2, H}, {-e, -W / 2, H}},
+                          round_mouth({0, 0, 0}, D, division_numbers(7)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, H + 10});
+    d.linear_dim({-e, H}, {-D / 2, 0}, Side::left, "H");
+    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({-e, H}, {L - e, H}, Side::above, "L");
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    const std::vector<Pt> rect = part.polygon(on_plan);
+    d.outline(rect, true);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.3, .letter_degrees = -60});
+    part.folds(d, on_plan);
+    d.linear_dim(rect[3], {0, plan_y}, Side::below, "e").clear_of(rect[3].y);
+    d.linear_dim(rect[0], rect[1], Side::right, "W");
+
+    // Half development from the middle of the far short side.
+    const Development dev = develop(d, part.rules(0, 2), {L - e + 120, plan_y - 30}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    return d;
+}
+
+// The oblong mouth of radius R with its half circles' centres `straight`
+// apart along x, at height z: the right half from -90 to 90 degrees and the
+// left from 90 to 270, `parts` parts each; the right half's points from 0
+// degrees on numbered 0, 1, ...
+Mouth oblong_mouth(double straight, double R, double z, int parts)
+{
+    Mouth m;
+    for (int half = 0; half < 2; ++half)
+        for (int k = 0; k <= parts; ++k) {
+            const double deg = -90 + 180.0 * half + 180.0 * k / parts;
+            const double cx = half == 0 ? straight / 2 : -straight / 2;
+            m.points.push_back({cx + R * cos_deg(deg), R * sin_deg(deg), z});
+            m.params.push_back(deg);
+            m.numbers.push_back(half == 0 && k >= parts / 2 ? std::to_string(k - parts / 2) : "");
+        }
+    return m;
+}
+
+// The oblong in plan: the right half divided and numbered, the left half and
+// the straight sides drawn, the radius marked on the left half.
+void oblong_plan(PartDrawing& d, Pt centre, double straight, double R, const std::string& radius_letter)
+{
+    const Pt right = centre + Pt{straight / 2, 0}, left = centre - Pt{straight / 2, 0};
+    d.divided_circle(right, 2 * R, {.start = -90, .half = true, .numbers = {"", "", "", "0", "1", "2", "3"},
+                                    .letter_at = 0.2, .letter_degrees = -60});
+    d.arc(left, R, 90, 180);
+    d.outline({left + Pt{0, R}, right + Pt{0, R}});
+    d.outline({left - Pt{0, R}, right - Pt{0, R}});
+    d.centre_cross(left, R);
+    d.radius_dim(left, R, 135, radius_letter);
+}
+
+// An oblong top (half circles of radius R, their centres L1 apart) over a
+// rectangle L × W. f runs from a corner over points 0 ... 3 of the near
+// half circle; a from the corner to the middle of the straight side, where
+// the quarter development is opened.
+PartDrawing oblong_top_rect_bottom_connector()
+{
+    const double L = 460, W = 300, L1 = 200, R = 80, H = 240;
+    const double plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L / 2, -W / 2, 0}, {L / 2, W / 2, 0}, {-L / 2, W / 2, 0}, {-L / 2, -W / 2, 0}},
+                          oblong_mouth(L1, R, H, 6));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, H + 10});
+    d.linear_dim({-L / 2, 0}, {-L1 / 2 - R, H}, Side::left, "H");
+    d.linear_dim({-L / 2, 0}, {L / 2, 0}, Side::below, "L");
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    oblong_plan(d, {0, plan_y}, L1, R, "L1");
+    part.folds(d, on_plan);
+    for (const double sx : {-1.0, 1.0})
+        for (const double sy : {-1.0, 1.0})
+            d.thin({{sx * L / 2, plan_y + sy * W / 2}, {0, plan_y + sy * R}});
+    d.linear_dim({-L1 / 2, plan_y}, {L1 / 2, plan_y}, Side::below, "L1").clear_of(plan_y - R);
+    d.linear_dim({-L / 2, plan_y - W / 2}, {-L / 2, plan_y + W / 2}, Side::left, "W");
+
+    // A quarter development, from the middle of the far long side to the
+    // middle of the right short side.
+    const P3 corner = part.corners[1], middle{0, R, H};
+    std::vector<Rule> rules{{{0, W / 2, 0}, middle, ""}, {corner, middle, ""}};
+    for (std::size_t k = 6; k >= 3; --k)
+        rules.push_back({corner, part.point(k), part.mouth.numbers[k]});
+    rules.push_back({{L / 2, 0, 0}, part.point(3), ""});
+    const Development dev = develop(d, rules, {L / 2 + 100, plan_y - 60}, 90);
+    rule_letter(d, dev.flat[1], "a");
+    rule_letter(d, dev.flat[4], "f");
+    return d;
+}
+
+// A round top over an oblique rectangular bottom: the bottom falls H1 over
+// its plan length L, its high end lies H2 below the round mouth and L1 out
+// from the centre. h runs from the high end's middle to point 0; a from the
+// high end's corner, b from the low end's, the plane side face between
+// them touching the mouth past point 3.
+PartDrawing round_top_rect_oblique_bottom_connector()
+{
+    const double D = 220, L = 460, H1 = 110, L1 = 180, H2 = 130, W = 260;
+    const double top = H1 + H2, plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L1, -W / 2, H1}, {L1, W / 2, H1}, {-(L - L1), W / 2, 0}, {-(L - L1), -W / 2, 0}},
+                          round_mouth({0, 0, top}, D, division_numbers(7)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, top + 10});
+    d.linear_dim({-(L - L1), 0}, {L1, H1}, Side::below, "L");
+    d.linear_dim({-(L - L1), 0}, {L1, H1}, Side::right, "H1");
+    d.linear_dim({L1, H1}, {D / 2, top}, Side::right, "H2");
+    d.linear_dim({-D / 2, top}, {D / 2, top}, Side::above, "D").as(Mark::diameter_dim);
+    d.linear_dim({0, top}, {L1, H1}, Side::above, "L1", 2);
+    d.thin({{L1, top}, {D / 2, top}});  // the round mouth's plane, from which H2 is measured
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.62, .letter_degrees = 195});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[3]), on_plan(part.corners[2]), Side::left, "W");
+
+    // Half development from the middle of the high end.
+    const Development dev = develop(d, part.rules(0, 2), {L1 + 150, plan_y - 60}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    return d;
+}
+
+// A round top over a vertical rectangular mouth W × H1 standing L from the
+// round mouth's axis, its top edge H2 below the round mouth. h runs from the
+// middle of the rectangle's top edge to point 0; a from its top corner over
+// points 0 ... 3, b from its bottom corner over 3 ... 6.
+PartDrawing round_top_rect_side_bottom_connector()
+{
+    const double D = 220, H1 = 170, L = 320, H2 = 130, W = 240;
+    const double top = H1 + H2, plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{L, -W / 2, H1}, {L, W / 2, H1}, {L, W / 2, 0}, {L, -W / 2, 0}},
+                          round_mouth({0, 0, top}, D, division_numbers(7)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, top + 10});
+    d.linear_dim({-D / 2, top}, {D / 2, top}, Side::above, "D").as(Mark::diameter_dim);
+    d.linear_dim({L, 0}, {L, H1}, Side::right, "H1");
+    d.linear_dim({L, H1}, {D / 2, top}, Side::right, "H2");
+    d.thin({{D / 2, top}, {L, top}});  // the round mouth's plane, from which H2 is measured
+    d.linear_dim({0, 0}, {L, 0}, Side::below, "L");
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    part.view(d, on_plan);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.62, .letter_degrees = -120});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[0]), on_plan(part.corners[1]), Side::right, "W");
+
+    // Half development from the middle of the rectangle's top edge.
+    const Development dev = develop(d, part.rules(0, 2), {L + 140, plan_y - 40}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    return d;
+}
+
+// A rectangular oblique top over a round mouth, drawn with the round mouth
+// level: the rectangle's W edges lie L2 and L1 from the round mouth's plane,
+// the near one H out from its centre in that plane, the two L apart. h runs
+// from the near edge's middle to point 0; a from its corner, b from the far
+// edge's, the plane side face between them touching the mouth past point 3.
+PartDrawing rect_oblique_top_round_side_bottom_connector()
+{
+    const double D = 220, L2 = 80, W = 260, H = 320, L = 300, L1 = 240;
+    const double H2 = std::sqrt(L * L - (L1 - L2) * (L1 - L2));  // the oblique edge's run along the plane
+    const double plan_y = -W / 2 - 90;
+    PartDrawing d;
+    const Transition part({{H, -W / 2, L2}, {H, W / 2, L2}, {H - H2, W / 2, L1}, {H - H2, -W / 2, L1}},
+                          round_mouth({0, 0, 0}, D, division_numbers(7)));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, L1 + 10});
+    d.linear_dim({-D / 2, 0}, {D / 2, 0}, Side::below, "D").as(Mark::diameter_dim);
+    d.linear_dim({D / 2, 0}, {H, L2}, Side::right, "L2");
+    d.linear_dim({-D / 2, 0}, {H - H2, L1}, Side::left, "L1");
+    d.aligned_dim({H - H2, L1}, {H, L2}, "L");
+
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.62, .letter_degrees = -120});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[0]), on_plan(part.corners[1]), Side::right, "W");
+    d.linear_dim({0, plan_y}, on_plan(part.corners[0]), Side::below, "H").clear_of(plan_y - W / 2);
+
+    // Half development from the middle of the near edge.
+    const Development dev = develop(d, part.rules(0, 2), {H + 140, plan_y - 40}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    return d;
+}
+
+const DrawingEntry drawings[] = {
+    {"round_top_square_bottom_connector", round_top_square_bottom_connector},
+    {"round_top_rect_bottom_connector", round_top_rect_bottom_connector},
+    {"round_top_rect_bottom_eccentric_connector", round_top_rect_bottom_eccentric_connector},
+    {"rect_top_round_bottom_connector", rect_top_round_bottom_connector},
+    {"oblong_top_rect_bottom_connector", oblong_top_rect_bottom_connector},
+    {"round_top_rect_oblique_bottom_connector", round_top_rect_oblique_bottom_connector},
+    {"round_top_rect_side_bottom_connector", round_top_rect_side_bottom_connector},
+    {"rect_oblique_top_round_side_bottom_connector", rect_oblique_top_round_side_bottom_connector},
+};
+
+}  // namespace
+
+std::span<const DrawingEntry> square_to_round_connector_drawings() { return drawings; }
+
+}  // namespace sheet
