@@ -16,7 +16,7 @@ using namespace sheet;
 namespace {
 
 // The windows whose drawings are made; each drawing issue adds its groups.
-const std::vector<int> drawn_groups = {};
+const std::vector<int> drawn_groups = {8};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -49,6 +49,7 @@ const QHash<QString, QString>& caption_letters()
         {QStringLiteral("多少等分"), QStringLiteral("n")},
         {QStringLiteral("弯头节数"), QStringLiteral("N")},
         {QStringLiteral("小管材料厚度"), QStringLiteral("t′")},
+        {QStringLiteral("两腿中心距"), QStringLiteral("C")},
     };
     return letters;
 }

@@ -380,7 +380,7 @@ PartDrawing round_top_square_bottom_connector()
 
     // Half development from the seam at the middle of the near side.
     const Development dev = develop(d, part.rules(3, 5), {L / 2 + 110, plan_y - 60}, 95);
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f1");
     rule_letter(d, dev.flat.back(), "h");
     return d;
 }
@@ -411,7 +411,7 @@ PartDrawing round_top_rect_bottom_connector()
 
     // Half development from the middle of the near long side.
     const Development dev = develop(d, part.rules(3, 5), {-L / 2 - 20, plan_y - W / 2 - 400}, 60);
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "f1");
     rule_letter(d, dev.flat.back(), "h");
     return d;
 }
@@ -445,10 +445,10 @@ PartDrawing round_top_rect_bottom_eccentric_connector()
 
     // The whole development, opened along the side through A and D.
     const Development dev = develop(d, part.rules(3, 7), {e + 130, plan_y - 40}, 95);
-    rule_letter(d, dev.rule(part.corners[0], part.point(1)), "a");
-    rule_letter(d, dev.rule(part.corners[1], part.point(4)), "b");
-    rule_letter(d, dev.rule(part.corners[2], part.point(7)), "c");
-    rule_letter(d, dev.rule(part.corners[3], part.point(10)), "d");
+    rule_letter(d, dev.rule(part.corners[0], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[1], part.point(4)), "b4");
+    rule_letter(d, dev.rule(part.corners[2], part.point(7)), "c7");
+    rule_letter(d, dev.rule(part.corners[3], part.point(10)), "d10");
     return d;
 }
 
@@ -482,8 +482,8 @@ PartDrawing rect_top_round_bottom_connector()
     // Half development from the middle of the far short side.
     const Development dev = develop(d, part.rules(0, 2), {L - e + 120, plan_y - 30}, 100);
     rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
     return d;
 }
 
@@ -556,7 +556,7 @@ PartDrawing oblong_top_rect_bottom_connector()
     rules.push_back({{L / 2, 0, 0}, part.point(3), ""});
     const Development dev = develop(d, rules, {L / 2 + 100, plan_y - 60}, 90);
     rule_letter(d, dev.flat[1], "a");
-    rule_letter(d, dev.flat[4], "f");
+    rule_letter(d, dev.flat[4], "f1");
     return d;
 }
 
@@ -592,8 +592,8 @@ PartDrawing round_top_rect_oblique_bottom_connector()
     // Half development from the middle of the high end.
     const Development dev = develop(d, part.rules(0, 2), {L1 + 150, plan_y - 60}, 100);
     rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
     return d;
 }
 
@@ -627,8 +627,8 @@ PartDrawing round_top_rect_side_bottom_connector()
     // Half development from the middle of the rectangle's top edge.
     const Development dev = develop(d, part.rules(0, 2), {L + 140, plan_y - 40}, 100);
     rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
     return d;
 }
 
@@ -664,8 +664,249 @@ PartDrawing rect_oblique_top_round_side_bottom_connector()
     // Half development from the middle of the near edge.
     const Development dev = develop(d, part.rules(0, 2), {H + 140, plan_y - 40}, 100);
     rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    return d;
+}
+
+// A round top inclined at β to a square bottom L × L, its centre H above
+// the square's. The mouth shows as a line in the front view and as an
+// ellipse in plan; h runs from the middle of the right side to point 0, a
+// from the right corners, b from the left ones.
+PartDrawing oblique_round_top_square_bottom_connector()
+{
+    const double D = 240, L = 400, H = 260, beta = 25;
+    const double plan_y = -L / 2 - 100;
+    PartDrawing d;
+    const Transition part({{L / 2, -L / 2, 0}, {L / 2, L / 2, 0}, {-L / 2, L / 2, 0}, {-L / 2, -L / 2, 0}},
+                          round_mouth({0, 0, H}, D, division_numbers(7), {cos_deg(beta), 0, -sin_deg(beta)}));
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    const Pt high = front(part.mouth.at(180)), low = front(part.mouth.at(0));
+    d.centre_line({0, -10}, {0, H + 10});
+    // β between the mouth's line, produced, and a level line, off its low end.
+    d.thin({low, low + Pt{D * 0.6, 0}});
+    d.thin({low, polar(low, D * 0.6, -beta)});
+    d.angle_dim(low, -beta, beta, 120, "β");
+    d.aligned_dim(high, low, "D", 2).as(Mark::diameter_dim);
+    d.linear_dim({L / 2, 0}, {0, H}, Side::right, "H", 2.5);
+    d.linear_dim({-L / 2, 0}, {L / 2, 0}, Side::below, "L");
+
+    // Plan: the square, the mouth seen as an ellipse with its points, the folds.
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.ellipse({0, plan_y}, D / 2 * cos_deg(beta), D / 2);
+    d.centre_cross({0, plan_y}, D / 2);
+    for (int k = 0; k < 12; ++k) {
+        const Pt p = on_plan(part.mouth.at(30.0 * k));
+        const double out = direction_degrees(p - Pt{0, plan_y});
+        d.tick(p, out);
+        if (k <= 6)
+            d.number(p, out, std::to_string(k));
+    }
+    d.leader(on_plan(part.mouth.at(225)), 200, "n", false, Mark::divided_circle);
+    part.folds(d, on_plan);
+
+    // Half development from the middle of the right side.
+    const Development dev = develop(d, part.rules(0, 2), {L / 2 + 140, plan_y - 40}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    return d;
+}
+
+// A rectangular oblique top over an oblong mouth W long (half circles of
+// radius R, their centres W/2 - R from its middle), drawn with the oblong
+// level: the rectangle, W wide, has its edges L2 and L1 off the oblong's
+// plane, the near one H out from its centre, the two L apart. h runs from
+// the near edge's middle to the straight side's middle; a and b from the
+// corners to the straight sides' middles, then over the half circle.
+PartDrawing rect_oblique_top_oblong_side_bottom_connector()
+{
+    const double L = 300, H = 330, L1 = 240, R = 100, L2 = 80, W = 300;
+    const double e = W / 2 - R, H1 = std::sqrt(L * L - (L1 - L2) * (L1 - L2));
+    const double plan_y = -W / 2 - 100;
+    PartDrawing d;
+    Mouth oblong;
+    for (int half = 0; half < 2; ++half)
+        for (int k = 0; k <= 6; ++k) {
+            const double deg = 180.0 * half + 30.0 * k;
+            oblong.points.push_back({R * cos_deg(deg), (half == 0 ? e : -e) + R * sin_deg(deg), 0});
+            oblong.params.push_back(deg);
+            oblong.numbers.push_back(half == 0 ? std::to_string(k) : "");
+        }
+    const Transition part({{H, -W / 2, L2}, {H, W / 2, L2}, {H - H1, W / 2, L1}, {H - H1, -W / 2, L1}}, oblong);
+
+    part.view(d, front);
+    part.folds(d, front, true);
+    d.centre_line({0, -10}, {0, L1 + 10});
+    d.linear_dim({R, 0}, {H, L2}, Side::right, "L2");
+    d.linear_dim({-R, 0}, {H - H1, L1}, Side::left, "L1");
+    d.aligned_dim({H - H1, L1}, {H, L2}, "L");
+
+    // Plan: the oblong with its far half circle divided, the rectangle, the folds.
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    d.divided_circle({0, plan_y + e}, 2 * R, {.half = true, .numbers = division_numbers(7), .letter_at = 0.75,
+                                              .letter_degrees = 160});
+    d.arc({0, plan_y - e}, R, 180, 180);
+    d.outline({{R, plan_y - e}, {R, plan_y + e}});
+    d.outline({{-R, plan_y - e}, {-R, plan_y + e}});
+    d.centre_line({0, plan_y - W / 2}, {0, plan_y + W / 2});
+    d.radius_dim({0, plan_y - e}, R, -135, "R");
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[0]), on_plan(part.corners[1]), Side::right, "W");
+    d.linear_dim({0, plan_y}, on_plan(part.corners[0]), Side::below, "H").clear_of(plan_y - W / 2);
+
+    // Half development from the middle of the near edge to that of the far one.
+    const P3 near_side{R, 0, 0}, far_side{-R, 0, 0};
+    std::vector<Rule> rules{{{H, 0, L2}, near_side, ""}, {part.corners[1], near_side, ""}};
+    for (std::size_t k = 0; k <= 3; ++k)
+        rules.push_back({part.corners[1], part.point(k), part.mouth.numbers[k]});
+    for (std::size_t k = 3; k <= 6; ++k)
+        rules.push_back({part.corners[2], part.point(k), part.mouth.numbers[k]});
+    rules.push_back({part.corners[2], far_side, ""});
+    rules.push_back({{H - H1, 0, L1}, far_side, ""});
+    const Development dev = develop(d, rules, {H + 150, plan_y - 40}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.flat[1], "a");
+    rule_letter(d, dev.flat[dev.flat.size() - 2], "b");
+    return d;
+}
+
+// A two-piece elbow: a pipe D over a transition to the rectangle L × W. The
+// joint's plane falls at β towards the inner side, its centre H2 above the
+// rectangle, whose near edge lies L1 from the pipe's axis; the pipe, turned
+// by 2β, runs H1 from the joint's centre. h runs from the near edge's middle
+// to joint point 0; a from the near corners, b from the far ones; the pipe's
+// strip E long with its offsets f from the square end.
+PartDrawing round_top_rect_bottom_two_section_elbow()
+{
+    const double D = 200, H1 = 200, W = 240, H2 = 220, L = 300, beta = 18, L1 = 60;
+    const double plan_y = -W / 2 - 150;
+    PartDrawing d;
+    const Transition part({{-L1, -W / 2, 0}, {-L1, W / 2, 0}, {-(L + L1), W / 2, 0}, {-(L + L1), -W / 2, 0}},
+                          round_mouth({0, 0, H2}, D, division_numbers(7), {1, 0, -tan_deg(beta)}));
+
+    // Front view: the transition, the joint and the pipe above it.
+    part.view(d, front);
+    part.folds(d, front, true);
+    const Pt joint{0, H2}, pipe_end = polar(joint, H1, 90 - 2 * beta);
+    d.cylinder(joint, pipe_end, D, beta);
+    // β between the joint's line, produced, and a level line, off its low end.
+    const Pt low = front(part.mouth.at(0));
+    d.thin({low, low + Pt{D * 0.6, 0}});
+    d.thin({low, polar(low, D * 0.6, -beta)});
+    d.angle_dim(low, -beta, beta, 110, "β");
+    d.linear_dim({-(L + L1), 0}, {-L1, 0}, Side::below, "L");
+    d.linear_dim({-L1, 0}, {0, 0}, Side::below, "L1");
+    d.linear_dim({-(L + L1), 0}, joint, Side::left, "H2");
+    d.aligned_dim(joint, pipe_end, "H1", 4, false);
+    d.linear_dim(pipe_end + polar({0, 0}, D / 2, 180 - 2 * beta), pipe_end + polar({0, 0}, D / 2, -2 * beta),
+                 Side::above, "D").as(Mark::diameter_dim);
+
+    // Plan of the transition: the joint projects onto the pipe's circle.
+    const auto on_plan = [&](P3 p) { return plan(p, plan_y); };
+    d.outline(part.polygon(on_plan), true);
+    part.view(d, on_plan);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.85, .letter_degrees = -30});
+    part.folds(d, on_plan);
+    d.linear_dim(on_plan(part.corners[2]), on_plan(part.corners[3]), Side::left, "W");
+
+    // Half development of the transition, from the near edge's middle.
+    const Development dev = develop(d, part.rules(0, 2), {D / 2 + 330, -60}, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+
+    // The pipe's strip, from its square end: the offsets f of the joint.
+    const double E = D * 3.1415926535;
+    d.strip({.origin = {-(L + L1), plan_y - W / 2 - 110 - H1},
+             .length = E,
+             .height = [&](double u) { return H1 - D / 2 * cos_deg(360 * u) * tan_deg(beta); },
+             .parts = 12,
+             .symmetric = true,
+             .length_letter = "E",
+             .datum = H1,
+             .ordinate_letter = "f1",
+             .ordinate_at = 1});
+    return d;
+}
+
+// A trouser tee: two square legs L × L, their centres C apart, each a full
+// oblique connector from the round mouth D, H above, cut by the middle
+// plane. b runs from a leg's outer corners; the lines from its inner
+// corners end at the middle plane, the part a beyond it cut away.
+PartDrawing round_top_square_bottom_trouser_tee()
+{
+    const double D = 200, L = 220, H = 260, C = 520;
+    const double plan_y = -L / 2 - 100;
+    PartDrawing d;
+    const double inner = -C / 2 + L / 2, outer = -C / 2 - L / 2;
+    const Transition leg({{inner, -L / 2, 0}, {inner, L / 2, 0}, {outer, L / 2, 0}, {outer, -L / 2, 0}},
+                         round_mouth({0, 0, H}, D, division_numbers(7)));
+    // Where a line from a corner to a mouth point meets the middle plane (1: not before the mouth).
+    const auto cut = [](P3 corner, P3 point) {
+        return point.x <= 0 ? 1.0 : (0 - corner.x) / (point.x - corner.x);
+    };
+    const double crotch = H * cut({inner, 0, 0}, {D / 2, 0, H});
+
+    // Front view: both legs, meeting in the middle plane.
+    d.outline({{outer, 0}, {-D / 2, H}, {D / 2, H}, {-outer, 0}, {-inner, 0}, {0, crotch}, {inner, 0}}, true);
+    d.outline({{outer, 0}, {inner, 0}});
+    d.centre_line({0, crotch - 10}, {0, H + 10});
+    d.linear_dim({outer, 0}, {-D / 2, H}, Side::left, "H");
+    d.linear_dim({-D / 2, H}, {D / 2, H}, Side::above, "D").as(Mark::diameter_dim);
+
+    // Plan: both squares, the circle, the folds of each leg up to the middle plane.
+    d.outline({{outer, plan_y - L / 2}, {inner, plan_y - L / 2}, {inner, plan_y + L / 2}, {outer, plan_y + L / 2}}, true);
+    d.outline({{-outer, plan_y - L / 2}, {-inner, plan_y - L / 2}, {-inner, plan_y + L / 2}, {-outer, plan_y + L / 2}},
+              true);
+    d.divided_circle({0, plan_y}, D, {.numbers = division_numbers(7), .letter_at = 0.3, .letter_degrees = 120});
+    std::vector<std::pair<Pt, Pt>> folds;
+    for (std::size_t i = 0; i < leg.corners.size(); ++i) {
+        const auto [from, to] = leg.fan(i);
+        for (std::size_t k = from; k <= to; ++k) {
+            const P3 c = leg.corners[i], p = leg.point(k);
+            const Pt a = plan(c, plan_y), b = along(a, plan(p, plan_y), cut(c, p));
+            folds.push_back({a, b});
+            folds.push_back({{-a.x, a.y}, {-b.x, b.y}});
+        }
+    }
+    d.generators(folds);
+    d.centre_cross({-C / 2, plan_y}, L / 2);
+    d.centre_cross({C / 2, plan_y}, L / 2);
+    d.linear_dim({-C / 2, plan_y}, {C / 2, plan_y}, Side::below, "C", 2).clear_of(plan_y - L / 2);
+    d.linear_dim({outer, plan_y - L / 2}, {inner, plan_y - L / 2}, Side::below, "L");
+
+    // Half development of one leg from the middle of its inner side, cut at the middle plane.
+    const std::vector<Rule> rules = leg.rules(0, 2);
+    const auto flat = unfold(rules, {-outer + 170, plan_y - 60}, 100);
+    std::vector<Pt> corner_edge, cut_edge;
+    std::vector<std::pair<Pt, Pt>> lines;
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        const Pt end = along(flat[i].first, flat[i].second, cut(rules[i].corner, rules[i].point));
+        if (corner_edge.empty() || length(corner_edge.back() - flat[i].first) > 1e-6)
+            corner_edge.push_back(flat[i].first);
+        if (cut_edge.empty() || length(cut_edge.back() - end) > 1e-6)
+            cut_edge.push_back(end);
+        if (i > 0 && i + 1 < flat.size()) {
+            lines.push_back({end, flat[i].first});
+            numbers.push_back(same(rules[i].point, rules[i - 1].point) ? "" : rules[i].number);
+        }
+    }
+    d.development(corner_edge);
+    d.development(cut_edge);
+    d.development({flat.front().first, along(flat.front().first, flat.front().second, cut(rules[0].corner, rules[0].point))});
+    d.development({flat.back().first, flat.back().second});
+    d.generators(lines, numbers);
+    rule_letter(d, flat[flat.size() - 3], "b5");
+    // The seam's part beyond the middle plane, cut away with the crotch.
+    const Pt end = along(flat.front().first, flat.front().second, cut(rules[0].corner, rules[0].point));
+    d.phantom({end, flat.front().second});
+    d.aligned_dim(end, flat.front().second, "a", 0);
     return d;
 }
 
@@ -678,6 +919,10 @@ const DrawingEntry drawings[] = {
     {"round_top_rect_oblique_bottom_connector", round_top_rect_oblique_bottom_connector},
     {"round_top_rect_side_bottom_connector", round_top_rect_side_bottom_connector},
     {"rect_oblique_top_round_side_bottom_connector", rect_oblique_top_round_side_bottom_connector},
+    {"oblique_round_top_square_bottom_connector", oblique_round_top_square_bottom_connector},
+    {"rect_oblique_top_oblong_side_bottom_connector", rect_oblique_top_oblong_side_bottom_connector},
+    {"round_top_rect_bottom_two_section_elbow", round_top_rect_bottom_two_section_elbow},
+    {"round_top_square_bottom_trouser_tee", round_top_square_bottom_trouser_tee},
 };
 
 }  // namespace
