@@ -16,14 +16,8 @@ namespace sheet {
 
 namespace {
 
-// A point of the part in space: x to the right, y away from the viewer, z up.
-struct P3 {
-    double x = 0, y = 0, z = 0;
-};
+using P3 = Pt3;
 
-P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-P3 operator-(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double distance(P3 a, P3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 bool same(P3 a, P3 b) { return distance(a, b) < 1e-6; }
 
 // Front view (x, z) and plan (x, y) with the plan's origin at `plan_y`:
@@ -31,30 +25,6 @@ bool same(P3 a, P3 b) { return distance(a, b) < 1e-6; }
 Pt front(P3 p) { return {p.x, p.z}; }
 Pt plan(P3 p, double plan_y) { return {p.x, plan_y + p.y}; }
 
-
-// Convex hull of points (the outline of a view of a transition between two
-// convex mouths).
-std::vector<Pt> hull(std::vector<Pt> pts)
-{
-    std::sort(pts.begin(), pts.end(), [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (pts.size() < 3)
-        return pts;
-    const auto cross = [](Pt o, Pt a, Pt b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Pt> h(2 * pts.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0)
-            --k;
-        h[k++] = pts[i];
-    }
-    for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0)
-            --k;
-        h[k++] = pts[i - 1];
-    }
-    h.resize(k - 1);
-    return h;
-}
 
 // Numbers of a quarter's points: 0 ... parts/4 from `first`, the rest blank.
 std::vector<std::string> quarter_numbers(int count, int first, int shown)
@@ -102,17 +72,6 @@ struct Rule {
     std::string number;  // the curved mouth's point number
     bool drawn = true;   // false: a diagonal of a plane face, only to lay it flat
 };
-
-// Where the far corner of a triangle lies: `r_a` from `a`, `r_b` from `b`,
-// to the left of a->b (`left`) or to its right.
-Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left)
-{
-    const double c = std::max(length(b - a), 1e-9);
-    const Pt u = unit(b - a);
-    const double along_ab = (r_a * r_a - r_b * r_b + c * c) / (2 * c);
-    const double off = std::sqrt(std::max(0.0, r_a * r_a - along_ab * along_ab));
-    return a + u * along_ab + perpendicular(u) * (left ? off : -off);
-}
 
 P3 cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double dot(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -258,7 +217,7 @@ struct Transition {
             pts.push_back(project(mouth.at(deg)));
         for (const P3& p : mouth.points)
             pts.push_back(project(p));
-        d.outline(hull(pts), true);
+        d.outline(convex_hull(pts), true);
     }
 
     template <class Project>
@@ -275,20 +234,10 @@ struct Transition {
 // the first laid from `origin` at `degrees`, the rest running to its right.
 std::vector<std::pair<Pt, Pt>> unfold(const std::vector<Rule>& rules, Pt origin, double degrees)
 {
-    std::vector<std::pair<Pt, Pt>> flat;
-    if (rules.empty())
-        return flat;
-    flat.push_back({origin, polar(origin, distance(rules[0].corner, rules[0].point), degrees)});
-    for (std::size_t i = 1; i < rules.size(); ++i) {
-        const Rule& was = rules[i - 1];
-        const Rule& is = rules[i];
-        const auto [b, t] = flat.back();
-        if (same(is.corner, was.corner))
-            flat.push_back({b, third_corner(b, t, distance(is.corner, is.point), distance(was.point, is.point), false)});
-        else
-            flat.push_back({third_corner(t, b, distance(is.point, is.corner), distance(was.corner, is.corner), true), t});
-    }
-    return flat;
+    std::vector<std::pair<Pt3, Pt3>> lines;
+    for (const Rule& r : rules)
+        lines.push_back({r.corner, r.point});
+    return lay_flat(lines, origin, degrees);
 }
 
 // A laid-out development: the rules and where each lies flat.
