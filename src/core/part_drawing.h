@@ -346,5 +346,6 @@ std::span<const DrawingEntry> single_section_pipe_drawings();
 std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
 std::span<const DrawingEntry> square_to_round_connector_drawings();
+std::span<const DrawingEntry> round_to_round_connector_drawings();
 
 }  // namespace sheet
