@@ -347,5 +347,6 @@ std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
 std::span<const DrawingEntry> square_to_round_connector_drawings();
 std::span<const DrawingEntry> round_to_round_connector_drawings();
+std::span<const DrawingEntry> non_developable_surface_drawings();
 
 }  // namespace sheet
