@@ -103,6 +103,27 @@ void rule_letter(PartDrawing& d, std::pair<Pt, Pt> rule, const std::string& lett
     d.aligned_dim(rule.first, rule.second, letter, 0);
 }
 
+// The letters of a laid plate at its first divisions: the ruling across, the
+// diagonal, the inner edge and the outer edge between divisions ("" for none).
+void plate_letters(PartDrawing& d, const Plate& p, const std::string& across, const std::string& diagonal,
+                   const std::string& inner_edge, const std::string& outer_edge)
+{
+    if (!across.empty())
+        rule_letter(d, p.flat[0], across);
+    rule_letter(d, p.flat[1], diagonal);
+    if (!inner_edge.empty())
+        d.aligned_dim(p.flat[0].second, p.flat[2].second, inner_edge, 0);
+    d.aligned_dim(p.flat[2].first, p.flat[4].first, outer_edge, 0);
+}
+
+// A duct's inner wall unrolled: a strip `length` long rising `rise` along it,
+// `height` high, its length lettered.
+void wall_strip(PartDrawing& d, Pt corner, double length, double rise, double height, const std::string& letter)
+{
+    d.development({corner, corner + Pt{length, rise}, corner + Pt{length, rise + height}, corner + Pt{0, height}}, true);
+    d.linear_dim(corner, corner + Pt{length, rise}, Side::below, letter);
+}
+
 // A gore laid flat about its centre line, from `top` downwards: half-widths
 // `half` at the ordinates `step` apart, numbered from 0.
 std::vector<Pt> gore(PartDrawing& d, Pt top, double step, const std::vector<double>& half)
@@ -218,7 +239,7 @@ PartDrawing flat_top_toroidal_head()
 {
     const double D = 420, R = 90, H = 150;
     const int n = 4, n1 = 12;
-    const double D1 = D - 2 * R, plan_y = -D / 2 - 60, beta = 360.0 / n1, m = R * pi_value / (2 * n);
+    const double D1 = D - 2 * R, plan_y = -D / 2 - 100, beta = 360.0 / n1, m = R * pi_value / (2 * n);
     PartDrawing d;
     // Front view: flange, knuckle, flat top.
     const Pt knuckle{D1 / 2, H - R};
@@ -338,10 +359,7 @@ PartDrawing right_helicoid_between_cylinder_and_cone()
     const auto outer = helix_points(n, 360, outer_radius, [&](int k) { return H * k / n; });
     const auto inner = helix_points(n, 360, [&](int) { return D / 2; }, [&](int k) { return H * k / n; });
     const Plate p = lay_plate(d, outer, inner, {D1 / 2 + 200, plan_y - 40}, 90);
-    rule_letter(d, p.flat[0], "a0");
-    rule_letter(d, p.flat[1], "c1");
-    d.aligned_dim(p.flat[0].second, p.flat[2].second, "m", 0);
-    d.aligned_dim(p.flat[2].first, p.flat[4].first, "b2", 0);
+    plate_letters(d, p, "a0", "c1", "m", "b2");
     return d;
 }
 
@@ -379,10 +397,7 @@ PartDrawing oblique_helicoid_between_two_cylinders()
     const auto outer = helix_points(n, 360, [&](int) { return D2 / 2; }, [&](int k) { return H * k / n - H1; });
     const auto inner = helix_points(n, 360, [&](int) { return D1 / 2; }, [&](int k) { return H * k / n; });
     const Plate p = lay_plate(d, outer, inner, {D2 / 2 + 300, plan_y - 60}, 90);
-    rule_letter(d, p.flat[0], "p");
-    rule_letter(d, p.flat[1], "s");
-    d.aligned_dim(p.flat[0].second, p.flat[2].second, "q", 0);
-    d.aligned_dim(p.flat[2].first, p.flat[4].first, "r", 0);
+    plate_letters(d, p, "p", "s", "q", "r");
     return d;
 }
 
@@ -425,14 +440,9 @@ PartDrawing rect_constant_section_half_turn_helix()
     const auto outer = helix_points(n, 180, [&](int) { return D2 / 2; }, [&](int k) { return H * k / n; });
     const auto inner = helix_points(n, 180, [&](int) { return D1 / 2; }, [&](int k) { return H * k / n; });
     const Plate p = lay_plate(d, outer, inner, {D2 / 2 + 130, plan_y - 60}, 90);
-    rule_letter(d, p.flat[0], "p");
-    rule_letter(d, p.flat[1], "s");
-    d.aligned_dim(p.flat[0].second, p.flat[2].second, "q", 0);
-    d.aligned_dim(p.flat[2].first, p.flat[4].first, "r", 0);
+    plate_letters(d, p, "p", "s", "q", "r");
     const double E1 = D1 * pi_value / 2;
-    const Pt wall{D2 / 2 + 420, plan_y - 40};
-    d.development({wall, wall + Pt{E1, H}, wall + Pt{E1, H + H1}, wall + Pt{0, H1}}, true);
-    d.linear_dim(wall, wall + Pt{E1, H}, Side::below, "E1");
+    wall_strip(d, {D2 / 2 + 420, plan_y - 40}, E1, H, H1, "E1");
     return d;
 }
 
@@ -481,12 +491,9 @@ PartDrawing rect_variable_section_half_turn_helix()
     const auto inner = helix_points(n, 180, [&](int) { return D / 2; }, [&](int k) { return H * k / n; });
     const Plate p = lay_plate(d, outer, inner, {x1 + 120, plan_y - 40}, 90);
     rule_letter(d, p.flat.back(), "p6");
-    rule_letter(d, p.flat[1], "r1");
-    d.aligned_dim(p.flat[2].first, p.flat[4].first, "q2", 0);
+    plate_letters(d, p, "", "r1", "", "q2");
     const double E = D * pi_value / 2;
-    const Pt wall{x1 + 380, plan_y - 40};
-    d.development({wall, wall + Pt{E, H}, wall + Pt{E, H + H1}, wall + Pt{0, H1}}, true);
-    d.linear_dim(wall, wall + Pt{E, H}, Side::below, "E");
+    wall_strip(d, {x1 + 380, plan_y - 40}, E, H, H1, "E");
     return d;
 }
 

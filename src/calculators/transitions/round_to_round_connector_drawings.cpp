@@ -126,6 +126,18 @@ void plan_rules(PartDrawing& d, const Zigzag& z, double plan_y)
     d.generators(lines);
 }
 
+// The rules between like-divided top and bottom points shown in plan and
+// developed, a_index's a line and b_index's b line lettered (a b line is
+// numbered by the later of its two points).
+void develop_a_b(PartDrawing& d, const Zigzag& z, double plan_y, Pt origin, double degrees, std::size_t a_index,
+                 std::size_t b_index)
+{
+    plan_rules(d, z, plan_y);
+    const auto flat = develop(d, z.rules, origin, degrees, z.numbers);
+    rule_letter(d, flat[z.a[a_index]], "a" + std::to_string(a_index));
+    rule_letter(d, flat[z.b[b_index]], "b" + std::to_string(b_index + 1));
+}
+
 // An oblong top (half circles R, their centres L apart) over a round bottom
 // D. A quarter is drawn developed: the part between the right half circle
 // and the bottom's quarter (a cone, whose apex the tables measure from)
@@ -328,11 +340,7 @@ PartDrawing round_top_elliptic_bottom_connector()
     d.linear_dim({0, plan_y}, {A, plan_y}, Side::below, "A").clear_of(plan_y - B);
     d.linear_dim({0, plan_y}, {0, plan_y + B}, Side::left, "B").clear_of(-A);
     const Zigzag z = zigzag(points(top, 0, 90, 3), points(bottom, 0, 90, 3));
-    plan_rules(d, z, plan_y);
-
-    const auto flat = develop(d, z.rules, {A + 130, plan_y - 40}, 100, z.numbers);
-    rule_letter(d, flat[z.a[1]], "a1");
-    rule_letter(d, flat[z.b[1]], "b2");
+    develop_a_b(d, z, plan_y, {A + 130, plan_y - 40}, 100, 1, 1);
     return d;
 }
 
@@ -365,11 +373,7 @@ PartDrawing round_side_mouth_round_bottom_connector()
     d.arc({0, plan_y}, R, 180, 180);
     d.outline({{L, plan_y - r}, {L, plan_y + r}});
     const Zigzag z = zigzag(points(top, 0, 180, 6), points(bottom, 0, 180, 6));
-    plan_rules(d, z, plan_y);
-
-    const auto flat = develop(d, z.rules, {L + 140, plan_y - 60}, 95, z.numbers);
-    rule_letter(d, flat[z.a[1]], "a1");
-    rule_letter(d, flat[z.b[3]], "b4");
+    develop_a_b(d, z, plan_y, {L + 140, plan_y - 60}, 95, 1, 3);
     return d;
 }
 
@@ -438,11 +442,7 @@ PartDrawing round_top_oblique_elliptic_bottom_connector()
     d.circle({0, plan_y}, r);
     d.diameter_dim({0, plan_y}, D, -45, "D");
     const Zigzag z = zigzag(points(top, 0, 180, 6), points(bottom, 0, 180, 6), true);
-    plan_rules(d, z, plan_y);
-
-    const auto flat = develop(d, z.rules, {R + 150, plan_y - 40}, 95, z.numbers);
-    rule_letter(d, flat[z.a[2]], "a2");
-    rule_letter(d, flat[z.b[3]], "b4");
+    develop_a_b(d, z, plan_y, {R + 150, plan_y - 40}, 95, 2, 3);
     return d;
 }
 

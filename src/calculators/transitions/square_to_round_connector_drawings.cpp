@@ -26,6 +26,13 @@ Pt front(P3 p) { return {p.x, p.z}; }
 Pt plan(P3 p, double plan_y) { return {p.x, plan_y + p.y}; }
 
 
+// The corners of a rectangle L × W centred on the axis at height z,
+// counterclockwise seen from above from the near right one.
+std::vector<P3> rectangle(double L, double W, double z = 0)
+{
+    return {{L / 2, -W / 2, z}, {L / 2, W / 2, z}, {-L / 2, W / 2, z}, {-L / 2, -W / 2, z}};
+}
+
 // Numbers of a quarter's points: 0 ... parts/4 from `first`, the rest blank.
 std::vector<std::string> quarter_numbers(int count, int first, int shown)
 {
@@ -293,6 +300,17 @@ void rule_letter(PartDrawing& d, std::pair<Pt, Pt> rule, const std::string& lett
     d.aligned_dim(rule.first, rule.second, letter, 0);
 }
 
+// The half development of a part symmetric about the plane through side 0's
+// middle: h on the seam there, a1 from corner 1 to point 1, b5 from corner
+// 2 to point 5.
+void half_development_h_a_b(PartDrawing& d, const Transition& part, Pt origin)
+{
+    const Development dev = develop(d, part.rules(0, 2), origin, 100);
+    rule_letter(d, dev.flat.front(), "h");
+    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
+    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+}
+
 // A round top over a square bottom. β is the inner angle between a side face
 // and the base, seen in the front view where the side face through the
 // middle of the right side shows as an edge; the wall t stands across that
@@ -303,7 +321,7 @@ PartDrawing round_top_square_bottom_connector()
     const double D = 240, L = 400, H = 240;
     const double plan_y = -L / 2 - 90;
     PartDrawing d;
-    const Transition part({{L / 2, -L / 2, 0}, {L / 2, L / 2, 0}, {-L / 2, L / 2, 0}, {-L / 2, -L / 2, 0}},
+    const Transition part(rectangle(L, L),
                           round_mouth({0, 0, H}, D, quarter_numbers(12, 0, 4)));
 
     // Front view: the side faces of the left and right sides show as edges.
@@ -342,7 +360,7 @@ PartDrawing round_top_rect_bottom_connector()
     const double D = 200, L = 440, W = 300, H = 260;
     const double plan_y = -W / 2 - 90;
     PartDrawing d;
-    const Transition part({{L / 2, -W / 2, 0}, {L / 2, W / 2, 0}, {-L / 2, W / 2, 0}, {-L / 2, -W / 2, 0}},
+    const Transition part(rectangle(L, W),
                           round_mouth({0, 0, H}, D, quarter_numbers(12, 0, 4)));
 
     part.view(d, front);
@@ -429,10 +447,7 @@ PartDrawing rect_top_round_bottom_connector()
     d.linear_dim(rect[0], rect[1], Side::right, "W");
 
     // Half development from the middle of the far short side.
-    const Development dev = develop(d, part.rules(0, 2), {L - e + 120, plan_y - 30}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {L - e + 120, plan_y - 30});
     return d;
 }
 
@@ -477,7 +492,7 @@ PartDrawing oblong_top_rect_bottom_connector()
     const double L = 460, W = 300, L1 = 200, R = 80, H = 240;
     const double plan_y = -W / 2 - 90;
     PartDrawing d;
-    const Transition part({{L / 2, -W / 2, 0}, {L / 2, W / 2, 0}, {-L / 2, W / 2, 0}, {-L / 2, -W / 2, 0}},
+    const Transition part(rectangle(L, W),
                           oblong_mouth(L1, R, H, 6));
 
     part.view(d, front);
@@ -539,10 +554,7 @@ PartDrawing round_top_rect_oblique_bottom_connector()
     d.linear_dim(on_plan(part.corners[3]), on_plan(part.corners[2]), Side::left, "W");
 
     // Half development from the middle of the high end.
-    const Development dev = develop(d, part.rules(0, 2), {L1 + 150, plan_y - 60}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {L1 + 150, plan_y - 60});
     return d;
 }
 
@@ -574,10 +586,7 @@ PartDrawing round_top_rect_side_bottom_connector()
     d.linear_dim(on_plan(part.corners[0]), on_plan(part.corners[1]), Side::right, "W");
 
     // Half development from the middle of the rectangle's top edge.
-    const Development dev = develop(d, part.rules(0, 2), {L + 140, plan_y - 40}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {L + 140, plan_y - 40});
     return d;
 }
 
@@ -611,10 +620,7 @@ PartDrawing rect_oblique_top_round_side_bottom_connector()
     d.linear_dim({0, plan_y}, on_plan(part.corners[0]), Side::below, "H").clear_of(plan_y - W / 2);
 
     // Half development from the middle of the near edge.
-    const Development dev = develop(d, part.rules(0, 2), {H + 140, plan_y - 40}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {H + 140, plan_y - 40});
     return d;
 }
 
@@ -627,7 +633,7 @@ PartDrawing oblique_round_top_square_bottom_connector()
     const double D = 240, L = 400, H = 260, beta = 25;
     const double plan_y = -L / 2 - 100;
     PartDrawing d;
-    const Transition part({{L / 2, -L / 2, 0}, {L / 2, L / 2, 0}, {-L / 2, L / 2, 0}, {-L / 2, -L / 2, 0}},
+    const Transition part(rectangle(L, L),
                           round_mouth({0, 0, H}, D, division_numbers(7), {cos_deg(beta), 0, -sin_deg(beta)}));
 
     part.view(d, front);
@@ -658,10 +664,7 @@ PartDrawing oblique_round_top_square_bottom_connector()
     part.folds(d, on_plan);
 
     // Half development from the middle of the right side.
-    const Development dev = develop(d, part.rules(0, 2), {L / 2 + 140, plan_y - 40}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {L / 2 + 140, plan_y - 40});
     return d;
 }
 
@@ -764,10 +767,7 @@ PartDrawing round_top_rect_bottom_two_section_elbow()
     d.linear_dim(on_plan(part.corners[2]), on_plan(part.corners[3]), Side::left, "W");
 
     // Half development of the transition, from the near edge's middle.
-    const Development dev = develop(d, part.rules(0, 2), {D / 2 + 330, -60}, 100);
-    rule_letter(d, dev.flat.front(), "h");
-    rule_letter(d, dev.rule(part.corners[1], part.point(1)), "a1");
-    rule_letter(d, dev.rule(part.corners[2], part.point(5)), "b5");
+    half_development_h_a_b(d, part, {D / 2 + 330, -60});
 
     // The pipe's strip, from its square end: the offsets f of the joint.
     const double E = D * 3.1415926535;
