@@ -186,7 +186,7 @@ PartDrawing oblong_top_round_bottom_connector()
 // points, then the plane triangle on the straight side.
 PartDrawing round_top_oblong_bottom_connector()
 {
-    const double D = 180, R = 130, L = 150, H = 250;
+    const double D = 180, R = 160, L = 150, H = 250;
     const double plan_y = -R - 100;
     PartDrawing d;
     const Curve top = [&](double t) { return Pt3{D / 2 * cos_deg(t), D / 2 * sin_deg(t), H}; };
