@@ -447,8 +447,9 @@ PartDrawing round_top_oblique_elliptic_bottom_connector()
 }
 
 // A round top D over a square bottom L × L with rounded corners of radius r:
-// each corner is part of an oblique cone, the sides plane. An eighth is
-// developed: half the side's plane triangle (h), then the corner's part.
+// each corner is part of an oblique cone, the sides plane. A quarter is
+// developed: half a side's plane triangle (h), the corner's part, half the
+// next side's.
 PartDrawing round_top_rounded_square_bottom_connector()
 {
     const double D = 220, H = 240, r = 70, L = 400;
@@ -472,20 +473,22 @@ PartDrawing round_top_rounded_square_bottom_connector()
             rounded.push_back(plan(bottom(t), plan_y));
         }
     d.outline(rounded, true);
-    d.divided_circle({0, plan_y}, D, {.numbers = numbered(3), .letter = "N", .letter_at = 0.62,
+    d.divided_circle({0, plan_y}, D, {.numbers = numbered(4), .letter = "N", .letter_at = 0.62,
                                       .letter_degrees = -135});
     d.radius_dim({c, plan_y + c}, r, 45, "r").as(Mark::diameter_dim);
     d.linear_dim({-L / 2, plan_y - L / 2}, {L / 2, plan_y - L / 2}, Side::below, "L");
     d.linear_dim({L / 2, plan_y - c}, {L / 2, plan_y + c}, Side::right, "B");
-    const Zigzag z = zigzag(points(top, 0, 45, 2), points(bottom, 0, 45, 2), true);
+    const Zigzag z = zigzag(points(top, 0, 90, 3), points(bottom, 0, 90, 3), true);
     plan_rules(d, z, plan_y);
-    d.thin({plan(top(0), plan_y), {L / 2, plan_y}});
+    d.thin({plan(top(90), plan_y), {0, plan_y + L / 2}});
 
+    // A quarter, from the middle of the right side round the corner to the middle of the far side.
     std::vector<std::pair<Pt3, Pt3>> rules{{top(0), Pt3{L / 2, 0, 0}}};
     rules.insert(rules.end(), z.rules.begin(), z.rules.end());
+    rules.push_back({top(90), Pt3{0, L / 2, 0}});
     std::vector<std::string> numbers{""};
     numbers.insert(numbers.end(), z.numbers.begin(), z.numbers.end());
-    const auto flat = develop(d, rules, {L / 2 + 140, plan_y - 20}, 95, numbers);
+    const auto flat = develop(d, rules, {L / 2 + 140, plan_y - 60}, 95, numbers);
     rule_letter(d, flat.front(), "h");
     return d;
 }
