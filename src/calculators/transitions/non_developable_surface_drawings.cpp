@@ -210,24 +210,36 @@ PartDrawing spherical_tank()
     for (int k = 0; k < n2; ++k)
         d.thin({polar({0, plan_y}, R * sin_deg(60), 360.0 * k / n2), polar({0, plan_y}, R, 360.0 * k / n2)});
 
-    // A temperate plate: parallels at 30, 45 and 60 degrees off the pole.
-    const Pt top{R + 120, R * 0.6};
-    const double beta1 = 360.0 / n1;
-    std::vector<Pt> right, left;
-    for (int k = 0; k < 3; ++k) {
-        const double off = 30 + 15.0 * k, cone = R * tan_deg(off), half = beta1 * D * pi_value / 2 * sin_deg(off) / 360;
-        const Pt on_centre = top - Pt{0, m * k};
-        const Pt apex = on_centre + Pt{0, cone};
-        const double spread = half / cone * 180 / pi_value;
-        d.arc(apex, cone, -90 - spread, 2 * spread, Line::development);
-        right.push_back(polar(apex, cone, -90 + spread));
-        left.push_back(polar(apex, cone, -90 - spread));
-        if (k == 1)
-            d.linear_dim(on_centre, polar(apex, cone, -90 + spread), Side::below, "l2", 0);
-    }
-    d.development(right);
-    d.development(left);
-    d.centre_line(top, top - Pt{0, 2 * m});
+    // A temperate plate (parallels 30, 45, 60 degrees off the pole) and an
+    // equatorial one (60 ... 120), each parallel an arc of its tangent cone.
+    const auto plate = [&](Pt top, double first, int parallels, double beta, const std::string& letter, int at) {
+        std::vector<Pt> right, left;
+        for (int k = 0; k < parallels; ++k) {
+            const double off = first + 15.0 * k, half = beta * D * pi_value / 2 * sin_deg(off) / 360;
+            const Pt on_centre = top - Pt{0, m * k};
+            const double c = cos_deg(off);
+            if (std::fabs(c) < 1e-6) {  // the equator: the cone turns into a cylinder
+                d.development({on_centre - Pt{half, 0}, on_centre + Pt{half, 0}});
+                right.push_back(on_centre + Pt{half, 0});
+                left.push_back(on_centre - Pt{half, 0});
+            } else {
+                const double cone = R * std::fabs(tan_deg(off)), spread = half / cone * 180 / pi_value;
+                const Pt apex = on_centre + Pt{0, c > 0 ? cone : -cone};
+                const double down = c > 0 ? -90 : 90;
+                d.arc(apex, cone, down - spread, 2 * spread, Line::development);
+                right.push_back(polar(apex, cone, down + (c > 0 ? spread : -spread)));
+                left.push_back(polar(apex, cone, down - (c > 0 ? spread : -spread)));
+            }
+            if (k == at)
+                d.linear_dim(on_centre, right.back(), Side::below, letter, 0);
+        }
+        d.development(right);
+        d.development(left);
+        d.centre_line(top, top - Pt{0, m * (parallels - 1)});
+    };
+    const Pt top{R + 120, R * 0.7};
+    plate(top, 30, 3, 360.0 / n1, "l2", 1);
+    plate(top - Pt{0, 3 * m}, 60, 5, 360.0 / n2, "s4", 1);
     d.aligned_dim(top, top - Pt{0, m}, "m", 0);
     return d;
 }
