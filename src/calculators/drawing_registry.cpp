@@ -18,6 +18,9 @@ const DrawingTable drawing_tables[] = {
     cylinder_cone_fitting_drawings,
     plane_curved_intersection_drawings,
     plane_curved_plate_combination_drawings,
+    non_developable_surface_drawings,
+    round_to_round_connector_drawings,
+    square_to_round_connector_drawings,
 };
 
 }  // namespace

@@ -23,5 +23,8 @@ std::span<const DrawingEntry> section_steel_and_helix_drawings();
 std::span<const DrawingEntry> cylinder_cone_fitting_drawings();
 std::span<const DrawingEntry> plane_curved_intersection_drawings();
 std::span<const DrawingEntry> plane_curved_plate_combination_drawings();
+std::span<const DrawingEntry> non_developable_surface_drawings();
+std::span<const DrawingEntry> round_to_round_connector_drawings();
+std::span<const DrawingEntry> square_to_round_connector_drawings();
 
 }  // namespace sheet

@@ -475,4 +475,65 @@ std::vector<std::string> symmetric_numbers(int parts, int first)
     return out;
 }
 
+double distance(Pt3 a, Pt3 b)
+{
+    const Pt3 v = b - a;
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+namespace {
+
+// Where the far corner of a triangle lies: `r_a` from `a`, `r_b` from `b`,
+// to the left of a->b or to its right.
+Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left)
+{
+    const double c = std::max(length(b - a), 1e-9);
+    const Pt u = unit(b - a);
+    const double along_ab = (r_a * r_a - r_b * r_b + c * c) / (2 * c);
+    const double off = std::sqrt(std::max(0.0, r_a * r_a - along_ab * along_ab));
+    return a + u * along_ab + perpendicular(u) * (left ? off : -off);
+}
+
+}  // namespace
+
+std::vector<std::pair<Pt, Pt>> lay_flat(const std::vector<std::pair<Pt3, Pt3>>& rules, Pt origin, double degrees)
+{
+    std::vector<std::pair<Pt, Pt>> flat;
+    if (rules.empty())
+        return flat;
+    flat.push_back({origin, polar(origin, distance(rules[0].first, rules[0].second), degrees)});
+    for (std::size_t i = 1; i < rules.size(); ++i) {
+        const auto& [was_a, was_b] = rules[i - 1];
+        const auto& [a, b] = rules[i];
+        const auto [fa, fb] = flat.back();
+        if (distance(a, was_a) < 1e-9)
+            flat.push_back({fa, third_corner(fa, fb, distance(a, b), distance(was_b, b), false)});
+        else
+            flat.push_back({third_corner(fb, fa, distance(b, a), distance(was_a, a), true), fb});
+    }
+    return flat;
+}
+
+std::vector<Pt> convex_hull(std::vector<Pt> pts)
+{
+    std::sort(pts.begin(), pts.end(), [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (pts.size() < 3)
+        return pts;
+    const auto cross = [](Pt o, Pt a, Pt b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Pt> h(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0)
+            --k;
+        h[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0)
+            --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
 }  // namespace sheet

@@ -320,6 +320,27 @@ std::vector<std::string> division_numbers(int count, int first = 0);
 // (at most 7 distinct shown).
 std::vector<std::string> symmetric_numbers(int parts, int first = 0);
 
+// A point in space, for parts modelled from their mouths and developed by
+// triangulation: x to the right, y away from the viewer, z up.
+struct Pt3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    friend Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Pt3 operator*(Pt3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+};
+double distance(Pt3 a, Pt3 b);
+// A triangulated surface laid flat: successive rules (lines of the surface
+// between its two mouths, as (first mouth's end, second mouth's end)) share
+// one end, and the triangle between two of them keeps its true sides. The
+// first rule is laid from `origin` at `degrees`; the rest run to its right.
+std::vector<std::pair<Pt, Pt>> lay_flat(const std::vector<std::pair<Pt3, Pt3>>& rules, Pt origin, double degrees);
+
+// The convex hull of points, counterclockwise: the outline of a view of a
+// part between two convex mouths.
+std::vector<Pt> convex_hull(std::vector<Pt> points);
+
 // A page's drawing function and the table each window's drawings file holds.
 using DrawingFunction = PartDrawing (*)();
 struct DrawingEntry {

@@ -23,7 +23,7 @@ struct DrawnWindow {
     int group;
     std::vector<int> pages = {};
 };
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {4}, {5}, {6}, {7}, {11}, {12}, {13}, {14}, {15}};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -57,6 +57,7 @@ const QHash<QString, QString>& caption_letters()
         {QStringLiteral("弯头节数"), QStringLiteral("N")},
         {QStringLiteral("小管材料厚度"), QStringLiteral("t′")},
         {QStringLiteral("斜度"), QStringLiteral("i")},
+        {QStringLiteral("两腿中心距"), QStringLiteral("C")},
     };
     return letters;
 }
