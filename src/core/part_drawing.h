@@ -324,5 +324,7 @@ const PartDrawing* part_drawing(std::string_view part_id);
 std::span<const DrawingEntry> single_section_pipe_drawings();
 std::span<const DrawingEntry> elbow_and_tee_drawings();
 std::span<const DrawingEntry> serpentine_pipe_drawings();
+std::span<const DrawingEntry> flat_plate_component_drawings();
+std::span<const DrawingEntry> flat_plate_fitting_drawings();
 
 }  // namespace sheet
