@@ -16,7 +16,7 @@ using namespace sheet;
 namespace {
 
 // The windows whose drawings are made; each drawing issue adds its groups.
-const std::vector<int> drawn_groups = {2};
+const std::vector<int> drawn_groups = {2, 3};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
