@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "calculators/flat_plate/flat_plate_drawing_parts.h"
 #include "core/part_drawing.h"
@@ -221,7 +222,7 @@ PartDrawing two_section_square_any_angle_elbow()
     d.angle_dim({0, 0}, -90, alpha, 70, "α");
     d.linear_dim(B1, B2, Side::below, "L2");
     d.linear_dim(B1, {0, 0}, Side::left, "H1", 2.6).clear_of(J1.x);
-    d.linear_dim(J1, J2, Side::above, "L3").clear_of(Pp.y);
+    d.linear_dim(J1, J2, Side::below, "L3", 2).clear_of(-H1);
     d.aligned_dim({0, 0}, u * H2, "H2", 0);
     d.aligned_dim(Pm, Pp, "L1", 1, false);
     d.aligned_dim(J1, J2, "d1", 1, false);
@@ -394,7 +395,7 @@ PartDrawing three_section_right_angle_rect_mouth_connector()
 // side; the upper piece rises H4. L2 is the whole length across.
 PartDrawing three_section_staggered_rect_mouth_connector()
 {
-    const double L1 = 160, L3 = 200, L4 = 110, H1 = 150, H2 = 90, H3 = 130, H4 = 110, W1 = 110, W2 = 90;
+    const double L1 = 160, L3 = 170, L4 = 110, H1 = 80, H2 = 150, H3 = 130, H4 = 110, W1 = 110, W2 = 90;
     const Pt low{L1 - L4, H2}, high{L1, H1}, low2 = Pt{L3, H2 + H3}, high2 = Pt{L1 + L3, H1 + H3};
     PartDrawing d;
 
@@ -411,7 +412,7 @@ PartDrawing three_section_staggered_rect_mouth_connector()
     d.linear_dim(low, low2, Side::left, "H3").clear_of(0);
     d.linear_dim(low2, low2 + Pt{0, H4}, Side::left, "H4").clear_of(0);
     d.aligned_dim(low, high, "a1", 1, false);
-    d.aligned_dim({0, 0}, low, "b1", 1, true);
+    d.aligned_dim({0, 0}, low, "b1", 1, false);
     d.aligned_dim(low, low2, "a3", 1, true);
 
     // Plan: the bottom mouth W1 deep and the top mouth W2 deep beside it.
@@ -537,8 +538,9 @@ PartDrawing right_angle_turned_three_section_rect_elbow()
 
 // A trouser tee: the top mouth L1 over two legs L2 wide whose mouths stand
 // L3 apart, `whole` high, the crotch `to_crotch` below the top. On the
-// plates' inner faces (T in) the crotch stands A over the leg mouths, the
-// crotch edge d2 from the gap widened by T; d1 is the outer side edge. In
+// plates' inner faces (T in) the crotch stands A over the leg mouths; the
+// crotch edge d2 runs there from the gap widened by T (`b_from_top`) or on
+// the outer face from the gap L3; d1 is the outer side edge. In
 // the left view the depth narrows from a (top, inside) to b (legs, inside),
 // c at the crotch level, the side edges d3 above it and d4 below; B is the
 // inset at the crotch from the top mouth (`b_from_top`) or from the legs.
@@ -561,7 +563,10 @@ void trouser_tee(PartDrawing& d, const char* whole_letter, const char* crotch_le
     d.linear_dim({0, zc}, {L1 / 2, whole}, Side::right, crotch_letter, 2).clear_of(xo);
     d.linear_dim({0, 0}, {0, A}, Side::right, "A", 0).row(0.4);
     d.aligned_dim({L1 / 2, whole}, {xo, 0}, "d1", 1, true);
-    d.aligned_dim({-L3 / 2 - T, 0}, {0, A}, "d2", 1, true);
+    if (b_from_top)  // the crotch edge d2 on the inner face, else on the outer
+        d.aligned_dim({-L3 / 2 - T, 0}, {0, A}, "d2", 1, true);
+    else
+        d.aligned_dim({-L3 / 2, 0}, {0, zc}, "d2", 1, true);
     d.thickness(along({L1 / 2, whole}, {xo, 0}, 0.3) + Pt{-T * 0.5, 0}, 200, "T");
     d.hidden(std::vector<Pt>{along({L1 / 2, whole}, {xo, 0}, 0.0) + Pt{-T, 0}, Pt{xo - T, 0}});
 
@@ -616,11 +621,9 @@ PartDrawing square_mouth_right_angle_tee()
     d.outline({{-L2, -2 * k}, {xe, -2 * k}});
     d.outline({{-L2, 0}, {-L2, -2 * k}});
     d.outline({{xe, 0}, {xe, -2 * k}});
-    d.outline({{-L2, -k}, {-L / 2, -k}});
-    d.outline({{L / 2, -k}, {xe, -k}});
+    d.outline({{-L2, -k}, {xe, -k}});  // the near corner, in front of the axis
     d.outline({{-L / 2, -L / 2}, {-L / 2, H}, {L / 2, H}, {L / 2, -L / 2}}, true);
     d.hidden({{-L / 2, 0}, {L / 2, 0}});
-    d.centre_line({-L2 - 20, -k}, {xe, -k});
     d.centre_line({0, -2 * k}, {0, H});
     d.linear_dim({-L / 2, H}, {L / 2, H}, Side::above, "L");
     d.linear_dim({-L2, -2 * k}, {0, -2 * k}, Side::below, "L2");
@@ -633,6 +636,20 @@ PartDrawing square_mouth_right_angle_tee()
     d.outline({{sx - L / 2, -L / 2}, {sx - L / 2, H}, {sx + L / 2, H}, {sx + L / 2, -L / 2}});
     d.centre_cross({sx, -k}, k);
     d.aligned_dim({sx, -2 * k}, {sx + k, -k}, "L1", 1, false);
+
+    // The branch laid out below: the faces across the ridge H high at their
+    // middle lines and a at their edges, those along it a high throughout.
+    const Pt o{-L2, -2 * k - 110 - (H + L / 2)};
+    d.strip({.origin = o,
+             .length = 4 * L,
+             .height = [&](double u) {
+                 const double f = std::fmod(u * 4, 2.0);  // faces: across, along, across, along
+                 return f < 1 ? H + L / 2 - L * (0.5 - std::fabs(f - 0.5)) : H + L / 2;
+             },
+             .parts = 8,
+             .numbers = std::vector<std::string>(9, "")});
+    d.linear_dim(o + Pt{L / 2, 0}, o + Pt{L / 2, H}, Side::right, "H", 0.6);
+    d.linear_dim(o, o + Pt{0, H + L / 2}, Side::left, "a");
     return d;
 }
 
