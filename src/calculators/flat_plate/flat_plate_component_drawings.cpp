@@ -14,6 +14,8 @@ namespace {
 
 using flat_plate::P3;
 using flat_plate::develop;
+using flat_plate::draw_diagonals;
+using flat_plate::mark_diagonal;
 using flat_plate::levelled;
 using flat_plate::levelled_centred;
 using flat_plate::pyramid_fan;
@@ -403,19 +405,13 @@ PartDrawing oblique_bottom_square_frustum_by_face_angle()
     const auto band =
         levelled(develop(mouth, top, {}, 90, {false, false, false, true, true}), {xf + 170, H + 40});
     draw_band(d, band);
-    for (std::size_t k = 0; k + 1 < band.bottom.size(); ++k)
-        if (k != 2) {  // the left face is a plane trapezoid
-            const auto [p, q] = flat_plate::diagonal(band, k);
-            d.thin({p, q});
-        }
-    const auto [d1_from, d1_to] = flat_plate::diagonal(band, 3);
-    const auto [d2_from, d2_to] = flat_plate::diagonal(band, 0);
+    draw_diagonals(d, band, {0, 1, 3, 4});  // the left face is a plane trapezoid
     d.aligned_dim(band.bottom[3], band.bottom[4], "b1", 1, false);
     d.aligned_dim(band.top[4], band.top[3], "a1", 1, false);
-    d.aligned_dim(d1_from, d1_to, "d1", 0);
+    mark_diagonal(d, band, 3, "d1");
     d.aligned_dim(band.bottom[3], band.top[3], "c1", 0);
     d.aligned_dim(band.bottom[1], band.top[1], "c2", 0);
-    d.aligned_dim(d2_from, d2_to, "d2", 0);
+    mark_diagonal(d, band, 0, "d2");
     d.aligned_dim(band.bottom[0], band.bottom[1], "b2", 1, false);
     d.aligned_dim(band.top[0], band.top[1], "a2", 1, true);
     d.aligned_dim(band.bottom[0], band.top[0], "c3", 1, true);
@@ -458,18 +454,13 @@ PartDrawing oblique_top_square_frustum()
     // Development: the low face's halves split on d2, the side faces on d1.
     const auto band = levelled(develop(bottom, top, {}, 90, {true, true, false, false, false}), {L2 / 2 + 150, H2 + 30});
     draw_band(d, band);
-    for (const std::size_t k : {0, 1, 3, 4}) {
-        const auto [p, q] = flat_plate::diagonal(band, k);
-        d.thin({p, q});
-    }
-    const auto [d1_from, d1_to] = flat_plate::diagonal(band, 3);
-    const auto [d2_from, d2_to] = flat_plate::diagonal(band, 0);
+    draw_diagonals(d, band, {0, 1, 3, 4});
     d.aligned_dim(band.bottom[0], band.top[0], "c3", 1, true);
     d.aligned_dim(band.top[0], band.top[1], "a2", 1, true);
     d.aligned_dim(band.bottom[0], band.bottom[1], "b2", 1, false);
-    d.aligned_dim(d2_from, d2_to, "d2", 0);
+    mark_diagonal(d, band, 0, "d2");
     d.aligned_dim(band.bottom[4], band.top[4], "c2", 0);
-    d.aligned_dim(d1_from, d1_to, "d1", 0);
+    mark_diagonal(d, band, 3, "d1");
     d.aligned_dim(band.top[3], band.top[4], "L3", 1, true);
     d.aligned_dim(band.bottom[3], band.top[3], "c1", 0);
     return d;
@@ -612,17 +603,12 @@ PartDrawing square_mouth_right_angle_connector()
     const auto band = levelled(develop(top, mouth, {}, -90, {false, false, true, false, true}), {A + 110, z + 20});
     draw_band(d, band);
     d.thin({band.bottom[3], band.top[3]});
-    for (const std::size_t k : {1, 2, 3, 4}) {
-        const auto [p, q] = flat_plate::diagonal(band, k);
-        d.thin({p, q});
-    }
-    const auto [b_from, b_to] = flat_plate::diagonal(band, 1);
-    const auto [d_from, d_to] = flat_plate::diagonal(band, 3);
+    draw_diagonals(d, band, {1, 2, 3, 4});
     d.aligned_dim(band.bottom[0], band.top[0], "a", 1, true);
-    d.aligned_dim(b_from, b_to, "b", 0);
+    mark_diagonal(d, band, 1, "b");
     d.aligned_dim(band.bottom[2], band.top[2], "c", 0);
     d.aligned_dim(band.bottom[3], band.top[3], "e", 0);
-    d.aligned_dim(d_from, d_to, "d", 0);
+    mark_diagonal(d, band, 3, "d");
     d.aligned_dim(band.bottom[2], band.bottom[3], "g", 1, false);
     d.aligned_dim(band.top[2], band.top[3], "f", 1, true);
     return d;
@@ -662,16 +648,11 @@ PartDrawing square_mouth_oblique_hopper()
     // Development.
     const auto band = levelled(develop(top, outlet, {}, -90, {true, true, false, false}), {E + ux + 110, H + 40});
     draw_band(d, band);
-    for (const std::size_t k : {0, 1, 2}) {
-        const auto [p, q] = flat_plate::diagonal(band, k);
-        d.thin({p, q});
-    }
-    const auto [b_from, b_to] = flat_plate::diagonal(band, 2);
-    const auto [d_from, d_to] = flat_plate::diagonal(band, 1);
+    draw_diagonals(d, band, {0, 1, 2});
     d.aligned_dim(band.bottom[0], band.top[0], "a", 1, true);
-    d.aligned_dim(b_from, b_to, "b", 0);
+    mark_diagonal(d, band, 2, "b");
     d.aligned_dim(band.bottom[1], band.top[1], "c", 0);
-    d.aligned_dim(d_from, d_to, "d", 0);
+    mark_diagonal(d, band, 1, "d");
     return d;
 }
 

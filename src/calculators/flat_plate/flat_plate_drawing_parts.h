@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,22 @@ inline Band levelled_centred(const Band& band, Pt top_centre)
         for (const Pt& p : *ring)
             right = std::max(right, p.x);
     return levelled(band, top_centre - Pt{right / 2, 0});
+}
+
+// The split lines of the faces given, thin.
+inline void draw_diagonals(PartDrawing& d, const Band& band, std::initializer_list<std::size_t> faces)
+{
+    for (const std::size_t face : faces) {
+        const auto [p, q] = diagonal(band, face);
+        d.thin({p, q});
+    }
+}
+
+// The letter of a face's split line, along it.
+inline void mark_diagonal(PartDrawing& d, const Band& band, std::size_t face, const char* letter)
+{
+    const auto [p, q] = diagonal(band, face);
+    d.aligned_dim(p, q, letter, 0);
 }
 
 // The developed band: its outline in the accent, the inner fold lines thin.

@@ -705,7 +705,6 @@ PartDrawing rect_mouth_fork_tee()
 }
 
 const DrawingEntry drawings[] = {
-    {"", nullptr},
     {"two_section_right_angle_rect_elbow", two_section_right_angle_rect_elbow},
     {"square_hopper", square_hopper},
     {"two_section_right_angle_square_elbow", two_section_right_angle_square_elbow},
@@ -725,6 +724,6 @@ const DrawingEntry drawings[] = {
 
 }  // namespace
 
-std::span<const DrawingEntry> flat_plate_fitting_drawings() { return std::span(drawings).subspan(1); }
+std::span<const DrawingEntry> flat_plate_fitting_drawings() { return drawings; }
 
 }  // namespace sheet
