@@ -145,8 +145,26 @@ PartDrawing two_section_right_angle_square_elbow()
     d.outline(inner, true);
     d.centre_cross({0, py}, k);
     d.aligned_dim(outer[3], outer[0], "L", 1, false);
-    d.aligned_dim(inner[1], inner[2], "a", 1, false);
     d.thickness(along(outer[0], outer[1], 0.5) + Pt{-t * 0.5, -t * 0.5}, 45);
+
+    // One leg's plates laid out: four faces a wide, the corner edges b
+    // (throat), c (sides) and d (back) in their order round the duct.
+    const double b = H - k, c = H, dd = H + k - t, a = L - 2 * t;
+    const Pt o{k + 150, py - k};
+    const double corners[] = {b, c, dd, c, b};
+    d.strip({.origin = o,
+             .length = 4 * a,
+             .height = [&](double u) {
+                 const double f = std::clamp(u * 4, 0.0, 4.0);
+                 const int i = std::min(3, static_cast<int>(f));
+                 return corners[i] + (corners[i + 1] - corners[i]) * (f - i);
+             },
+             .parts = 4,
+             .numbers = std::vector<std::string>(5, "")});
+    d.linear_dim(o, o + Pt{a, 0}, Side::below, "a");
+    d.linear_dim(o, o + Pt{0, b}, Side::left, "b");
+    d.linear_dim(o + Pt{a, 0}, o + Pt{a, c}, Side::right, "c", 0.6);
+    d.linear_dim(o + Pt{2 * a, 0}, o + Pt{2 * a, dd}, Side::right, "d", 0.6);
     return d;
 }
 
@@ -276,8 +294,8 @@ PartDrawing three_section_rect_connector()
     d.linear_dim({t, 0}, {L1 - t, 0}, Side::above, "c");
     d.linear_dim({t, 0}, {t, H4 - t * slope}, Side::left, "b").clear_of(0);
     d.linear_dim({0, 0}, j1, Side::left, "H4", 2);
-    d.linear_dim({L1 / 2, 0}, {L1 / 2, H1}, Side::left, "H1", 3).clear_of(0);
-    d.linear_dim({0, 0}, {L2, H5}, Side::left, "H5", 4);
+    d.linear_dim({L1 / 2, 0}, {L1 / 2, H1}, Side::left, "H1", 3.4).clear_of(0);
+    d.linear_dim({0, 0}, {L2, H5}, Side::left, "H5", 4.6);
     d.linear_dim({L1 - t, 0}, {L1 - t, H6 + t * slope}, Side::right, "a").clear_of(L1);
     d.linear_dim({L1, 0}, j2, Side::right, "H6", 2);
     d.linear_dim({L1 / 2, H1}, Pt{L1 / 2, H1} + up, Side::right, "H2").clear_of(L1 + L2);
@@ -291,6 +309,14 @@ PartDrawing three_section_rect_connector()
     d.centre_line({sx + W / 2, 0}, {sx + W / 2, H5});
     d.linear_dim({sx, 0}, {sx + W, 0}, Side::below, "W");
     d.linear_dim({sx + t, H5}, {sx + W - t, H5}, Side::above, "d");
+
+    // The end piece's back and throat plates laid out, d wide, b and a high.
+    const double px = sx + W + 80;
+    flat_rectangle(d, {px, 0}, W - 2 * t, H4 - t * slope);
+    flat_rectangle(d, {px + W - 2 * t + 80, 0}, W - 2 * t, H6 + t * slope);
+    d.linear_dim({px + W - 2 * t, 0}, {px + W - 2 * t, H4 - t * slope}, Side::right, "b", 0.6);
+    d.linear_dim({px + 2 * (W - 2 * t) + 80, 0}, {px + 2 * (W - 2 * t) + 80, H6 + t * slope}, Side::right, "a", 0.6);
+    d.linear_dim({px, 0}, {px + W - 2 * t, 0}, Side::below, "d");
     return d;
 }
 
