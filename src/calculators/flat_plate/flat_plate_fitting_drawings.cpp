@@ -680,25 +680,26 @@ PartDrawing square_mouth_right_angle_tee()
 }
 
 // A fork tee of rectangular duct: the upright inlet piece from the top mouth
-// L1, H1 high, over two legs that part at the angle α between their inner
-// edges (the crotch), L3 along those edges to the leg mouths L2, the legs
-// H2 high, e = H1 + H2 in all. In the left view the legs' front plate
+// L1, H1 high, over two legs L2 wide that part at the angle α (between their
+// inner edges at the crotch, as between their axes), L3 along a leg's axis
+// from where the axes meet to the leg's mouth, the legs H2 high, e = H1 + H2
+// in all. In the left view the legs' front plate
 // leans at β, L4 along it, the back plate upright; H3 and H4 are the
 // heights of the two sides there; the plate T thick.
 PartDrawing rect_mouth_fork_tee()
 {
-    const double L1 = 160, L2 = 110, L3 = 150, H1 = 110, alpha = 70, T = 8;  // T exaggerated
+    const double L1 = 160, L2 = 110, L3 = 280, H1 = 110, alpha = 70, T = 8;  // T exaggerated
     const double h = alpha / 2;
     const Pt u{sin_deg(h), -cos_deg(h)}, n{cos_deg(h), sin_deg(h)};
-    // The right leg: its inner edge from the crotch C down L3, its mouth L2
-    // square to it, its outer edge back up to the inlet's corner.
+    // The right leg: its inner edge from the crotch C, its mouth L2 square to
+    // it, its outer edge back up to the inlet's corner.
     const double H2 = 200;
     const Pt corner{L1 / 2, H2};
     // The crotch lies where the outer edge, moved in by L2 along the normal,
     // meets the axis.
     const Pt inner_on_edge = corner - n * L2;
     const double s = -inner_on_edge.x / u.x;
-    const Pt C = inner_on_edge + u * s, I = C + u * L3, O = I + n * L2;
+    const Pt C = inner_on_edge + u * s, I = C + u * (L3 - L2 / 2 / tan_deg(h)), O = I + n * L2;
     PartDrawing d;
 
     // Front view, the legs mirrored about the axis.
@@ -706,18 +707,21 @@ PartDrawing rect_mouth_fork_tee()
     d.outline({m(corner), {-L1 / 2, H2 + H1}, {L1 / 2, H2 + H1}, corner, O, I, C, m(I), m(O)}, true);
     d.outline({m(corner), corner});
     d.centre_line({0, std::min(O.y, I.y)}, {0, H2 + H1});
-    d.hidden({C + Pt{0, T / sin_deg(h)}, I + n * T});
-    d.thickness(along(C, I, 0.6) + n * (T / 2), 0, "T");
+    d.hidden({corner - n * T + u * (T * tan_deg(h)), O - n * T});
+    d.thickness(along(corner, O, 0.45) - n * (T / 2), -15, "T");
     d.angle_dim(C, -90 - h, alpha, 40, "α");
     d.linear_dim({-L1 / 2, H2 + H1}, {L1 / 2, H2 + H1}, Side::above, "L1");
     d.aligned_dim(I, O, "L2", 1, false);
-    d.aligned_dim(C, I, "L3", 1, true);
+    const Pt F = C - u * (L2 / 2 / tan_deg(h)), mouth = along(I, O, 0.5);  // F: where the axes meet
+    d.centre_line(F, mouth);
+    d.centre_line(F, m(mouth));
+    d.aligned_dim(F, mouth, "L3", 0.8, true);
     d.linear_dim(m(corner), {-L1 / 2, H2 + H1}, Side::left, "H1").clear_of(m(O).x);
     d.linear_dim(m(O), m(corner), Side::left, "H2").clear_of(m(O).x);
     d.linear_dim(m(O), {-L1 / 2, H2 + H1}, Side::left, "e", 2).clear_of(m(O).x);
 
     // Left view: the inlet L1 deep, the legs' front plate leaning at β.
-    const double beta = 60, L4 = 150, sx = O.x + 120 + L1 / 2;
+    const double beta = 60, L4 = (H2 - I.y) / sin_deg(beta), sx = O.x + 190 + L1 / 2;  // level with the front view
     const Pt top_f{sx + L1 / 2, H2 + H1}, joint_f{sx + L1 / 2, H2}, foot_f = joint_f + polar({}, L4, -beta);
     const Pt top_b{sx - L1 / 2, H2 + H1}, foot_b{sx - L1 / 2, foot_f.y};
     d.outline({top_b, top_f, joint_f, foot_f, foot_b}, true);
