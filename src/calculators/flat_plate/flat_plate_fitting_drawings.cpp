@@ -330,43 +330,49 @@ void stacked_side_view(PartDrawing& d, double x0, const std::vector<std::array<d
     d.centre_line({x0, pieces.front()[0]}, {x0, pieces.back()[1]});
 }
 
-// A three-piece right-angle elbow that turns its section from W1 wide at
-// the upright inlet (L2 across) to W2 wide at the level outlet (L1 high).
-// The lower piece's throat edge d1 runs from L2 to L3 over H1; the middle
-// piece's throat edge b1 over L4 and H3 (its back joint H2 above the
-// throat's); the outlet piece's cheek has the joint d2 (H3 − H2 across),
-// the bottom edge H4 (e2), the top edge a2 (e1) and the diagonal c2.
+// A three-piece right-angle elbow that turns its section: the level inlet
+// piece (its upright mouth H1 high, W2 wide; its top edge L3, its bottom
+// edge L2), the middle piece that turns and widens from W2 to W1, and the
+// upright outlet piece under the top mouth L1 by W1. The outlet piece's
+// sides are H4 (e2, over the throat corner P) and a2 (e1, over the back
+// corner Q, H3 − H2 lower), its joint d2, its diagonal c2. The middle
+// piece runs from P down H3 and across L4 to the inlet's top corner B
+// (b1) and from Q to B (c1, H2 down) and to the inlet's bottom corner A
+// (a1); its joint with the inlet, B to A, is d1. f1 and f2 are a1 and b1
+// as the front view shows them.
 PartDrawing three_section_right_angle_turned_rect_elbow()
 {
-    const double L1 = 150, L2 = 160, L3 = 190, L4 = 110, H1 = 150, H2 = 80, H3 = 150, H4 = 130, W1 = 130, W2 = 190;
-    const Pt t1{L3, H1}, back1{0, H1 + H2}, P{L3 + L4, H1 + H3}, Q{L3 + L4 - (H3 - H2), H1 + H3 + L1};
-    const double xo = P.x + H4;
+    const double L1 = 150, W1 = 190, L2 = 170, H1 = 140, L3 = 200, H2 = 60, L4 = 90, H3 = 130, H4 = 150, W2 = 120;
+    const Pt P{L1, 0}, Q{0, -(H3 - H2)}, B{L1 + L4, -H3}, A{L1 + L4 + L3 - L2, -H3 - H1};
+    const double xe = L1 + L4 + L3;
     PartDrawing d;
 
     // Front view.
-    d.outline({{0, 0}, {L2, 0}, t1, P, {xo, P.y}, {xo, Q.y}, Q, back1}, true);
-    d.outline({t1, back1});
+    d.outline({{0, H4}, {L1, H4}, P, B, {xe, B.y}, {xe, A.y}, A, Q}, true);
     d.outline({P, Q});
-    d.thin({P, {xo, Q.y}});
-    d.linear_dim({0, 0}, {L2, 0}, Side::below, "L2");
-    d.linear_dim({0, 0}, t1, Side::below, "L3", 2);
-    d.linear_dim(t1, P, Side::below, "L4").clear_of(0).row(2);
-    d.linear_dim(P, {xo, P.y}, Side::below, "H4");
-    d.linear_dim({0, 0}, t1, Side::left, "H1");
-    d.linear_dim(t1, back1, Side::left, "H2").clear_of(0);
-    d.linear_dim(t1, P, Side::right, "H3").clear_of(xo);
-    d.linear_dim({xo, P.y}, {xo, Q.y}, Side::right, "L1");
-    d.aligned_dim({L2, 0}, t1, "d1", 1, true);
-    d.aligned_dim(t1, P, "b1", 1, true);
-    d.aligned_dim(P, Q, "d2", 0);
-    d.aligned_dim(P, {xo, Q.y}, "c2", 0);
-    d.aligned_dim(Q, {xo, Q.y}, "a2", 1, true);
+    d.outline({B, A});
+    d.thin({Q, B});
+    d.thin({P, {0, H4}});
+    d.linear_dim({0, H4}, {L1, H4}, Side::above, "L1");
+    d.linear_dim(P, {L1, H4}, Side::right, "H4");
+    d.linear_dim(B, P, Side::right, "H3").clear_of(xe);
+    d.linear_dim(B, Q, Side::left, "H2").clear_of(0);
+    d.linear_dim(P, B, Side::above, "L4").clear_of(H4);
+    d.linear_dim(B, {xe, B.y}, Side::above, "L3");
+    d.linear_dim(A, {xe, A.y}, Side::below, "L2");
+    d.linear_dim({xe, A.y}, {xe, B.y}, Side::right, "H1");
+    d.aligned_dim(Q, {0, H4}, "a2", 1, true);
+    d.aligned_dim(P, Q, "d2", 1, true);
+    d.aligned_dim(P, {0, H4}, "c2", 0);
+    d.aligned_dim(P, B, "f2", 1, true);
+    d.aligned_dim(Q, A, "f1", 1, false);
+    d.aligned_dim(B, A, "d1", 0.6, true);
 
-    // Left view: W1 wide below, W2 at the outlet.
-    const double sx = xo + 90 + W2 / 2 + 60;
-    stacked_side_view(d, sx, {{0, H1 + H2, W1, W1}, {H1 + H2, P.y, W1, W2}, {P.y, Q.y, W2, W2}});
-    d.linear_dim({sx - W1 / 2, 0}, {sx + W1 / 2, 0}, Side::below, "W1");
-    d.linear_dim({sx - W2 / 2, Q.y}, {sx + W2 / 2, Q.y}, Side::above, "W2");
+    // Left view: W1 wide at the outlet, W2 at the inlet.
+    const double sx = xe + 90 + W1 / 2;
+    stacked_side_view(d, sx, {{A.y, B.y, W2, W2}, {B.y, Q.y, W2, W1}, {Q.y, H4, W1, W1}});
+    d.linear_dim({sx - W2 / 2, A.y}, {sx + W2 / 2, A.y}, Side::below, "W2");
+    d.linear_dim({sx - W1 / 2, H4}, {sx + W1 / 2, H4}, Side::above, "W1");
     return d;
 }
 
