@@ -170,50 +170,57 @@ PartDrawing two_section_right_angle_square_elbow()
 
 // A two-piece hopper with rectangular mouths: the upper piece from the top
 // mouth L1 by W1 narrows across to W2 over H1 (its side plates a slant,
-// laid out as rectangles L1 by a with the diagonal b); the lower piece runs
-// from that joint, B above the outlet, its back plate slanting over L2 (f)
-// to the outlet, its front plate upright. A is the front view's diagonal
-// from the top mouth's back corner to the front plate's point H2 high, d
-// below the joint.
+// laid out as rectangles L1 by a with the diagonal b); the lower piece
+// falls from that joint H2 on the left and d on the right to the oblique
+// outlet L2 by B (diagonal f; g and h are B and L2 again). A is the front
+// view's diagonal from the top mouth's left corner to the outlet's right
+// end, L1 across and H1 + d down (c with the narrowing across).
 PartDrawing two_section_rect_mouth_oblique_hopper()
 {
-    const double L1 = 240, W1 = 200, W2 = 140, H1 = 150, H2 = 110, B = 200, L2 = 100;
-    const double zj = B, zt = B + H1, a = std::sqrt((W1 - W2) * (W1 - W2) / 4 + H1 * H1);
+    const double L1 = 220, W1 = 200, W2 = 140, H1 = 150, H2 = 190, dd = 60, B = 110;
+    const double a = std::sqrt((W1 - W2) * (W1 - W2) / 4 + H1 * H1);
+    const Pt out_l{0, -H2}, out_r{L1, -dd};
     PartDrawing d;
 
     // Front view.
-    d.outline({{0, zt}, {L1, zt}, {L1, 0}, {L2, 0}, {0, zj}}, true);
-    d.outline({{0, zj}, {L1, zj}});
-    d.thin({{0, zt}, {L1, H2}});
-    d.aligned_dim({0, zt}, {L1, H2}, "A", 0);
-    d.linear_dim({0, zt}, {L1, zt}, Side::above, "L1");
-    d.linear_dim({0, zj}, {0, zt}, Side::left, "H1");
-    d.linear_dim({0, 0}, {0, zj}, Side::left, "B").clear_of(0);  // the page's g
-    d.linear_dim({0, zj}, {L2, 0}, Side::below, "L2").clear_of(0);  // the page's h
-    d.aligned_dim({0, zj}, {L2, 0}, "f", 1, false);
-    d.linear_dim({L1, 0}, {L1, H2}, Side::right, "H2");
-    d.linear_dim({L1, H2}, {L1, zj}, Side::right, "d");
-    d.thin({{L1 - 20, H2}, {L1 + 10, H2}});
+    d.outline({{0, H1}, {L1, H1}, {L1, 0}, out_r, out_l, {0, 0}}, true);
+    d.outline({{0, 0}, {L1, 0}});
+    d.thin({{0, H1}, out_r});
+    d.aligned_dim({0, H1}, out_r, "A", 0);
+    d.linear_dim({0, H1}, {L1, H1}, Side::above, "L1");
+    d.linear_dim({0, 0}, {0, H1}, Side::left, "H1");
+    d.linear_dim(out_l, {0, 0}, Side::left, "H2");
+    d.linear_dim(out_r, {L1, 0}, Side::right, "d");
+    d.aligned_dim(out_l, out_r, "L2", 1, false);
 
-    // Left view: the upper piece narrowing across, the lower piece W2 wide.
+    // Left view: the upper piece narrowing across, the lower piece to B.
     const double sx = L1 + 120 + W1 / 2;
-    d.outline({{sx - W1 / 2, zt}, {sx + W1 / 2, zt}, {sx + W2 / 2, zj}, {sx + W2 / 2, 0}, {sx - W2 / 2, 0},
-               {sx - W2 / 2, zj}},
+    d.outline({{sx - W1 / 2, H1}, {sx + W1 / 2, H1}, {sx + W2 / 2, 0}, {sx + B / 2, -H2}, {sx - B / 2, -H2},
+               {sx - W2 / 2, 0}},
               true);
-    d.outline({{sx - W2 / 2, zj}, {sx + W2 / 2, zj}});
-    d.centre_line({sx, 0}, {sx, zt});
-    d.linear_dim({sx - W1 / 2, zt}, {sx + W1 / 2, zt}, Side::above, "W1");
-    d.linear_dim({sx - W2 / 2, 0}, {sx + W2 / 2, 0}, Side::below, "W2");
-    d.aligned_dim({sx + W2 / 2, zj}, {sx + W1 / 2, zt}, "a", 1, false);
-    for (const double y : {zt, zj})
+    d.outline({{sx - W2 / 2, 0}, {sx + W2 / 2, 0}});
+    d.hidden({{sx - B / 2, -dd}, {sx + B / 2, -dd}});  // the outlet's far edge
+    d.centre_line({sx, -H2}, {sx, H1});
+    d.linear_dim({sx - W1 / 2, H1}, {sx + W1 / 2, H1}, Side::above, "W1");
+    d.linear_dim({sx - W2 / 2, 0}, {sx + W2 / 2, 0}, Side::above, "W2", 0).row(0.6);
+    d.linear_dim({sx - B / 2, -H2}, {sx + B / 2, -H2}, Side::below, "B");
+    d.aligned_dim({sx + W2 / 2, 0}, {sx + W1 / 2, H1}, "a", 1, false);
+    for (const double y : {H1, 0.0, -dd, -H2})
         d.projector({L1 + 20, y}, {sx - W1 / 2 - 20, y});
 
-    // The upper piece's side plate laid out below, split on b.
-    const Pt p0{0, -70 - a};
+    // Laid out below: the upper piece's side plate split on b, and the
+    // outlet's true shape with its diagonal f.
+    const double L2 = length(out_r - out_l);
+    const Pt p0{0, -H2 - 90 - a}, q0{L1 + 80, -H2 - 90 - B};
     flat_rectangle(d, p0, L1, a);
     d.thin({p0, p0 + Pt{L1, a}});
     d.aligned_dim(p0, p0 + Pt{L1, a}, "b", 0);
-    d.linear_dim(p0 + Pt{L1, 0}, p0 + Pt{L1, a}, Side::right, "a");
+    d.linear_dim(p0, p0 + Pt{0, a}, Side::left, "a");
+    d.outline({q0, q0 + Pt{L2, 0}, q0 + Pt{L2, B}, q0 + Pt{0, B}}, true);
+    d.thin({q0, q0 + Pt{L2, B}});
+    d.aligned_dim(q0, q0 + Pt{L2, B}, "f", 0);
+    d.linear_dim(q0, q0 + Pt{L2, 0}, Side::below, "h");
+    d.linear_dim(q0 + Pt{L2, 0}, q0 + Pt{L2, B}, Side::right, "g");
     return d;
 }
 
