@@ -21,6 +21,8 @@ const DrawingTable drawing_tables[] = {
     non_developable_surface_drawings,
     round_to_round_connector_drawings,
     square_to_round_connector_drawings,
+    flat_plate_component_drawings,
+    flat_plate_fitting_drawings,
 };
 
 }  // namespace

@@ -26,5 +26,7 @@ std::span<const DrawingEntry> plane_curved_plate_combination_drawings();
 std::span<const DrawingEntry> non_developable_surface_drawings();
 std::span<const DrawingEntry> round_to_round_connector_drawings();
 std::span<const DrawingEntry> square_to_round_connector_drawings();
+std::span<const DrawingEntry> flat_plate_component_drawings();
+std::span<const DrawingEntry> flat_plate_fitting_drawings();
 
 }  // namespace sheet

@@ -23,7 +23,7 @@ struct DrawnWindow {
     int group;
     std::vector<int> pages = {};
 };
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}};
+const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
