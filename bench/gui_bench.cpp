@@ -222,6 +222,22 @@ void BM_OpenGallery(benchmark::State& state)
 }
 BENCHMARK(BM_OpenGallery)->Unit(benchmark::kMillisecond);
 
+// The same, the first time in a run of the program: no thumbnail drawn yet.
+void BM_OpenGalleryFirstTime(benchmark::State& state)
+{
+    QWidget main;
+    main.resize(1024, 743);
+    sheet::CategoryMenu menu;
+    for (auto _ : state) {
+        sheet::clear_thumbnail_cache();
+        sheet::QuickSelectWindow w(menu, main);
+        w.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w.grab());
+    }
+}
+BENCHMARK(BM_OpenGalleryFirstTime)->Unit(benchmark::kMillisecond);
+
 // The same 127 tiles as before the drawings: a frame pixmap per tile, made
 // when the gallery opens, in a window of the same size.
 void BM_OpenGalleryWithFrames(benchmark::State& state)

@@ -19,6 +19,9 @@ QPixmap part_picture(int width, int height, const QString& title);
 // or as the tile's thumbnail.
 void paint_part_drawing(QPainter& painter, const QRect& area, std::string_view part_id, const QString& title);
 void paint_part_thumbnail(QPainter& painter, const QRect& area, std::string_view part_id, const QString& title);
+// Thumbnails are drawn once per part and size and kept; this forgets them
+// (for measuring a first opening).
+void clear_thumbnail_cache();
 
 // A picture box that paints its part picture (top-left, at most the picture's
 // own size) only when it is shown, so opening a many-page window stays cheap.
