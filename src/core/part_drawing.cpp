@@ -481,10 +481,6 @@ double distance(Pt3 a, Pt3 b)
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-namespace {
-
-// Where the far corner of a triangle lies: `r_a` from `a`, `r_b` from `b`,
-// to the left of a->b or to its right.
 Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left)
 {
     const double c = std::max(length(b - a), 1e-9);
@@ -493,8 +489,6 @@ Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left)
     const double off = std::sqrt(std::max(0.0, r_a * r_a - along_ab * along_ab));
     return a + u * along_ab + perpendicular(u) * (left ? off : -off);
 }
-
-}  // namespace
 
 std::vector<std::pair<Pt, Pt>> lay_flat(const std::vector<std::pair<Pt3, Pt3>>& rules, Pt origin, double degrees)
 {

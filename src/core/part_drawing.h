@@ -331,6 +331,20 @@ struct Pt3 {
     friend Pt3 operator*(Pt3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 };
 double distance(Pt3 a, Pt3 b);
+// Points in space seen in one view, point by point.
+template <class View>
+std::vector<Pt> projected(const std::vector<Pt3>& points, View view)
+{
+    std::vector<Pt> out;
+    out.reserve(points.size());
+    for (const Pt3& p : points)
+        out.push_back(view(p));
+    return out;
+}
+// The far corner of a triangle on a -> b whose other sides are r_a from a
+// and r_b from b, to the left of a -> b or to its right: how a development
+// is laid out from true lengths.
+Pt third_corner(Pt a, Pt b, double r_a, double r_b, bool left);
 // A triangulated surface laid flat: successive rules (lines of the surface
 // between its two mouths, as (first mouth's end, second mouth's end)) share
 // one end, and the triangle between two of them keeps its true sides. The

@@ -33,14 +33,6 @@ std::vector<Pt3> points(const Curve& c, double from, double sweep, int parts)
     return pts;
 }
 
-template <class Project>
-std::vector<Pt> projected(const std::vector<Pt3>& pts, Project project)
-{
-    std::vector<Pt> out;
-    for (const Pt3& p : pts)
-        out.push_back(project(p));
-    return out;
-}
 
 // A view's outline: the hull of both mouths, and each mouth's edge in it.
 template <class Project>
