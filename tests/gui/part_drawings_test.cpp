@@ -66,6 +66,8 @@ QSet<QString> allowed_marks(std::string_view label, const QString& letter)
 {
     const QString caption = qs(label);
     static const QString angle_letters = QStringLiteral("φβαθλγδ");
+    if (caption.contains(QStringLiteral("圆角")))  // a rounded corner's radius
+        return {QStringLiteral("radius_dim")};
     if (caption.contains(u'角') || (letter.size() == 1 && angle_letters.contains(letter[0])))
         return {QStringLiteral("angle_dim")};
     if (caption.contains(QStringLiteral("直径")) || caption.contains(QStringLiteral("外径")))
