@@ -180,55 +180,131 @@ PartDrawing single_round_corner_square_connector()
     return d;
 }
 
-// A connector from a square top with rounded corners (L wide, corners r) to
-// a round bottom of radius R1: flat triangles on the sides, the corners
-// conical. Front view, plan below with the bottom divided in 30° steps.
+// A connector between two rounded squares: the top L wide with corners r, the
+// bottom's corners R1 centred under the top's sharp corners, so each side is a
+// flat trapezoid leaning out R1 over H (slant a0) and each corner an oblique
+// cone whose generators are a1 at its ends and a2 at its 30° divisions (m the
+// bottom arc's step). The four side planes meet on the axis at an apex, b0 up
+// the side's middle above the top edge; b1, b2 run from it to one end of a top
+// corner arc and to the division next to that end. Front view, plan below, one
+// corner with the two half sides beside it developed right of the plan.
 PartDrawing rounded_square_connector()
 {
-    const double L = 400, H = 320, r = 70, R1 = 300, half = L / 2, inset = half - r;
+    const double L = 360, H = 220, r = 50, R1 = 180, h = L / 2, apex = H + H * h / R1;
     PartDrawing d;
 
-    // The point at angle a (degrees) on the arc of corner q (0: the +x +y
-    // corner, counterclockwise); its ends are the ends of the straight sides.
-    const auto corner = [&](int q, double a) {
+    // Plan points of corner q (0: the +x +y corner, counterclockwise) at angle
+    // a (degrees): on the top's arc and on the bottom's.
+    const auto sign = [](double v) { return v > 0 ? 1.0 : -1.0; };
+    const auto centre_of = [&](int q, double off) {
         const double m = 90.0 * q + 45;
-        return Pt{(cos_deg(m) > 0 ? inset : -inset) + r * cos_deg(a), (sin_deg(m) > 0 ? inset : -inset) + r * sin_deg(a)};
+        return Pt{sign(cos_deg(m)) * off, sign(sin_deg(m)) * off};
+    };
+    const auto top = [&](int q, double a) { return centre_of(q, h - r) + Pt{r * cos_deg(a), r * sin_deg(a)}; };
+    const auto bottom = [&](int q, double a) { return centre_of(q, h) + Pt{R1 * cos_deg(a), R1 * sin_deg(a)}; };
+    const auto rounded_square = [&](Pt c, const auto& point) {
+        std::vector<Pt> pts;
+        for (int q = 0; q < 4; ++q)
+            for (int i = 0; i <= 18; ++i)
+                pts.push_back(c + point(q, 90.0 * q + 5.0 * i));
+        d.outline(pts, true);
     };
 
-    // Front view.
-    d.outline({{-R1, 0}, {R1, 0}, {half, H}, {-half, H}}, true);
+    // Front view: the left and right sides seen edge on, so their middle
+    // lines show a0 and, produced to the apex, b0; the front corners' generators.
+    d.outline({{-h - R1, 0}, {h + R1, 0}, {h, H}, {-h, H}}, true);
     std::vector<std::pair<Pt, Pt>> front;
-    for (int k = 7; k < 12; ++k) {
-        const double a = 30.0 * k;
-        front.push_back({{R1 * cos_deg(a), 0}, {corner(k / 3, a).x, H}});
-    }
+    for (int k = 0; k < 4; ++k)
+        for (const int q : {2, 3}) {
+            if ((q == 2 && k == 0) || (q == 3 && k == 3))
+                continue;  // the outline
+            const double a = 90.0 * q + 30.0 * k;
+            front.push_back({{bottom(q, a).x, 0}, {top(q, a).x, H}});
+        }
     d.generators(front);
-    d.thin({{0, 0}, {-inset, H}});
-    d.thin({{0, 0}, {inset, H}});
-    d.centre_line({0, -20}, {0, H + 20});
-    d.linear_dim({-half, H}, {half, H}, Side::above, "L");
-    d.linear_dim({R1, 0}, {R1, H}, Side::right, "H").clear_of(R1);
+    d.thin({{-h, H}, {0, apex}, {h, H}});
+    d.centre_line({0, 0}, {0, apex});
+    d.linear_dim({-h, H}, {h, H}, Side::above, "L");
+    d.linear_dim({-h - R1, 0}, {-h, H}, Side::left, "H").clear_of(-h - R1);
+    d.aligned_dim({h + R1, 0}, {h, H}, "a0", 1, false);
+    d.aligned_dim({h, H}, {0, apex}, "b0", 1, false);
 
-    // Plan below: the top's rounded square, the bottom circle in twelve.
-    const Pt c{0, -R1 - 110};
-    std::vector<Pt> square;
-    for (int q = 0; q < 4; ++q)
-        for (int i = 0; i <= 9; ++i)
-            square.push_back(c + corner(q, 90.0 * q + 10.0 * i));
-    d.outline(square, true);
-    const auto pts = d.divided_circle(c, 2 * R1, {.parts = 12, .numbers = {"0", "1", "2", "3", "", "", "", "", "", "", "", ""}, .letter = ""});
+    // Plan below: both mouths, the front corners' generators in 30° steps, b1 and
+    // b2 from the apex to the front right corner.
+    const Pt c{0, -(h + R1) - 80};
+    rounded_square(c, bottom);
+    rounded_square(c, top);
     std::vector<std::pair<Pt, Pt>> plan;
-    for (int k = 0; k < 12; ++k) {
-        const double a = 30.0 * k;
-        const auto p = pts[static_cast<std::size_t>(k)];
-        plan.push_back({p, c + corner(k / 3, a)});
-        if (k % 3 == 0)  // the flat side's triangle: to the end of the corner before
-            plan.push_back({p, c + corner((k / 3 + 3) % 4, a)});
-    }
+    for (const int q : {2, 3})  // the front corners, as in the front view
+        for (int k = 0; k < 4; ++k)
+            plan.push_back({c + bottom(q, 90.0 * q + 30 * k), c + top(q, 90.0 * q + 30 * k)});
     d.generators(plan);
-    d.radius_dim(c, R1, 225, "R1");
-    d.radius_dim(c + Pt{inset, inset}, r, 60, "r");
-    d.letter(polar(c, R1, 15), 15, "m", Mark::leader, 6);
+    for (int k = 0; k < 4; ++k)
+        d.number(c + bottom(3, -30.0 * k), -30.0 * k, std::to_string(k));
+    d.centre_cross(c, h + R1);
+    d.thin({c + top(3, 270), c, c + top(3, 300)});
+    d.letter(c + along({}, top(3, 270), 0.55), 180, "b1", Mark::leader, 6);
+    d.letter(c + along({}, top(3, 300), 0.55), 0, "b2", Mark::leader, 6);
+    d.radius_dim(c + centre_of(2, h - r), r, 198, "r");
+    d.radius_dim(c + centre_of(0, h), R1, 45, "R1");
+
+    // The front right corner and the halves of its two sides developed
+    // triangle by triangle from the true lengths, in 5° steps; generators 0
+    // to 3 as in the plan.
+    struct P3 {
+        Pt p;
+        double z;
+    };
+    const auto dist = [](P3 a, P3 b) { return std::hypot(a.p.x - b.p.x, a.p.y - b.p.y, a.z - b.z); };
+    // The flat point at distances da from a and db from b, on the far side of ab from away.
+    const auto place = [](Pt a, Pt b, double da, double db, Pt away) {
+        const Pt u = unit(b - a);
+        const double ab = length(b - a), x = (da * da - db * db + ab * ab) / (2 * ab);
+        const Pt foot = a + u * x, n = perpendicular(u) * std::sqrt(std::max(0.0, da * da - x * x));
+        const Pt w = away - a;
+        return (u.x * w.y - u.y * w.x) > 0 ? foot - n : foot + n;
+    };
+    std::vector<P3> tops{{{h, 0}, H}}, bottoms{{{h + R1, 0}, 0}};
+    for (int i = 0; i <= 18; ++i) {
+        tops.push_back({top(3, 360 - 5.0 * i), H});
+        bottoms.push_back({bottom(3, 360 - 5.0 * i), 0});
+    }
+    tops.push_back({{0, -h}, H});
+    bottoms.push_back({{0, -h - R1}, 0});
+    std::vector<Pt> ft{{0, dist(tops[0], bottoms[0])}}, fb{{0, 0}};
+    Pt behind{-1, 0};
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+        fb.push_back(place(ft.back(), fb.back(), dist(tops[i - 1], bottoms[i]), dist(bottoms[i - 1], bottoms[i]), behind));
+        ft.push_back(place(ft.back(), fb.back(), dist(tops[i - 1], tops[i]), dist(bottoms[i], tops[i]), fb[fb.size() - 2]));
+        behind = ft[ft.size() - 2];
+    }
+    // Turned so the chord of its bottom edge stands upright beside the plan.
+    const double turn = -90 - direction_degrees(fb.back() - fb.front());
+    double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;
+    for (auto* side : {&ft, &fb})
+        for (auto& p : *side) {
+            p = Pt{p.x * cos_deg(turn) - p.y * sin_deg(turn), p.x * sin_deg(turn) + p.y * cos_deg(turn)};
+            min_x = std::min(min_x, p.x);
+            max_x = std::max(max_x, p.x);
+            min_y = std::min(min_y, p.y);
+            max_y = std::max(max_y, p.y);
+        }
+    const Pt shift = Pt{h + R1 + 110 - min_x, c.y - (min_y + max_y) / 2};
+    std::vector<Pt> shape;
+    for (const auto& p : fb) shape.push_back(p + shift);
+    for (auto it = ft.rbegin(); it != ft.rend(); ++it) shape.push_back(*it + shift);
+    d.development(shape, true);
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(1 + 6 * k);
+        lines.push_back({fb[i] + shift, ft[i] + shift});
+    }
+    d.generators(lines, {"0", "1", "2", "3"});
+    d.aligned_dim(fb[0] + shift, ft[0] + shift, "a0", 1, true);
+    d.letter(along(fb[1], ft[1], 0.5) + shift, direction_degrees(fb[0] - fb[1]), "a1", Mark::strip, 6);
+    d.letter(along(fb[13], ft[13], 0.5) + shift, direction_degrees(fb[19] - fb[13]), "a2", Mark::strip, 6);
+    d.letter(along(fb[7], fb[13], 0.5) + shift, direction_degrees(perpendicular(fb[13] - fb[7])), "m", Mark::strip, 8);
+    d.caption(Pt{h + R1 + 110 + (max_x - min_x) / 2, c.y - (max_y - min_y) / 2 - 30}, "展开图");
     return d;
 }
 
