@@ -16,6 +16,13 @@ namespace {
 
 using flat_plate::P3;
 
+// Where the lines p + s·u and q + r·v meet.
+Pt meet(Pt p, Pt u, Pt q, Pt v)
+{
+    const double s = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / (u.x * v.y - u.y * v.x);
+    return p + u * s;
+}
+
 // A plate laid out flat as a rectangle `width` by `height` from its lower
 // left corner, in the development's accent.
 void flat_rectangle(PartDrawing& d, Pt corner, double width, double height)
@@ -531,47 +538,82 @@ PartDrawing four_section_varying_right_angle_elbow()
     return d;
 }
 
-// A three-piece right-angle elbow that turns its section: the upright
-// inlet piece from the top mouth L1 by H2 down to the first joint, H3 and
-// H4 deep at its sides; the middle piece turning; the level outlet piece
-// from the upright second joint, which runs from L2 to L3 across the side
-// H2 (in plan), to the outlet at L4, its bottom H1 below the top mouth.
-// Inside the plate T: the mouth's inner sides b and a, the first joint's
-// inner edge g, the second's e.
+// A right-angle elbow that turns its section as it bends: the upright first
+// piece from the top mouth L1 by H2, its joint H4 below the mouth on the
+// side away from the outlet and H3 on the near side; the level last piece
+// H2 high and L1 across, its outlet L4 from the first piece's far side, its
+// joint L3 from the outlet along the bottom and L2 along the top; the
+// middle piece a transition between the two joints. On the plates' inner
+// faces (T in; t2 and t1 the joints' allowances) c is the first piece's far
+// plate, d the last piece's bottom plate, g and e the joints' edges across
+// the side plates; the middle piece's back plate is h high between its
+// edges a and b, its side plates split on f, the throat plate edged by j
+// and split on i.
 PartDrawing right_angle_turned_three_section_rect_elbow()
 {
-    const double L1 = 140, H2 = 120, H3 = 100, H4 = 150, L2 = 220, L3 = 280, L4 = 400, H1 = 340, T = 8;  // T exaggerated
-    const double zo = -H1 + L1, t2 = T / L1 * (H4 - H3);
+    const double L1 = 140, H2 = 110, H3 = 90, H4 = 130, H1 = 300, L2 = 130, L3 = 190, L4 = 360, T = 8;  // T exaggerated
+    const double b = L1 - 2 * T, yc = H2 / 2;  // t1 and t2: where the joints cross the inner faces
+    const auto joint1 = [&](double x) { return -H4 + (H4 - H3) * x / L1; };            // its height at x
+    const auto joint2 = [&](double z) { return L4 - L3 + (L3 - L2) * (z + H1) / H2; };  // its x at height z
+    // The middle piece on the inner faces: the first joint's far and near
+    // edges (a across), the second joint's bottom and top edges (b across).
+    const auto far = [&](double y) { return P3{T, y, joint1(T)}; };
+    const auto near = [&](double y) { return P3{L1 - T, y, joint1(L1 - T)}; };
+    const auto bottom = [&](double y) { return P3{joint2(-H1 + T), y, -H1 + T}; };
+    const auto top = [&](double y) { return P3{joint2(-H1 + H2 - T), y, -H1 + H2 - T}; };
+    const double y0 = T, y1 = H2 - T, w0 = yc - b / 2, w1 = yc + b / 2;
     PartDrawing d;
 
     // Front view.
-    d.outline({{0, 0}, {L1, 0}, {L1, -H4}, {L2, zo}, {L4, zo}, {L4, -H1}, {L2, -H1}, {0, -H3}}, true);
-    d.outline({{0, -H3}, {L1, -H4}});
-    d.outline({{L2, zo}, {L2, -H1}});
-    d.hidden({{L3, zo}, {L3, -H1}});
-    d.hidden({{T, 0}, {T, -H3 - t2}});
-    d.hidden({{L1 - T, 0}, {L1 - T, -H4 + t2}});
-    d.thickness({L1 - T / 2, -H3 * 0.4}, 200, "T");
+    d.outline({{0, 0}, {L1, 0}, {L1, -H3}, {0, -H4}}, true);
+    d.outline({{0, -H4}, {L4 - L3, -H1}, {L4, -H1}, {L4, -H1 + H2}, {L4 - L2, -H1 + H2}, {L1, -H3}});
+    d.outline({{L4 - L3, -H1}, {L4 - L2, -H1 + H2}});
+    d.hidden({{T, 0}, {T, joint1(T)}});
+    d.hidden({{L1 - T, 0}, {L1 - T, joint1(L1 - T)}});
+    d.hidden({{joint2(-H1 + T), -H1 + T}, {L4, -H1 + T}});
+    d.thickness({L4 - 40, -H1 + T / 2}, -60, "T");
+    d.linear_dim({T, 0}, {T, joint1(T)}, Side::right, "c", 0);
+    d.linear_dim({joint2(-H1 + T), -H1 + T}, {L4, -H1 + T}, Side::above, "d", 0);
     d.linear_dim({0, 0}, {L1, 0}, Side::above, "L1");
-    d.linear_dim({0, 0}, {0, -H3}, Side::left, "H3");
-    d.linear_dim({0, 0}, {L2, -H1}, Side::left, "H1", 2);
-    d.linear_dim({L1, 0}, {L1, -H4}, Side::right, "H4");
-    d.aligned_dim({T, -H3 - t2}, {L1 - T, -H4 + t2}, "g", 1, false);
+    d.linear_dim({0, 0}, {0, -H4}, Side::left, "H4");
+    d.linear_dim({L1, 0}, {L1, -H3}, Side::right, "H3");
+    d.linear_dim({0, 0}, {L4 - L3, -H1}, Side::left, "H1", 2);
+    d.linear_dim({L4, -H1}, {L4, -H1 + H2}, Side::right, "H2");
+    d.linear_dim({L4 - L2, -H1 + H2}, {L4, -H1 + H2}, Side::above, "L2");
 
-    // Plan.
-    const double py = -H1 - 90 - H2;
+    // Plan: the first piece H2 deep, the last piece L1 across about the same
+    // middle line, the throat plate between them on top.
+    const double py = -H1 - 70 - (yc + L1 / 2);
     const auto pl = [&](double x, double y) { return Pt{x, py + y}; };
     d.outline({pl(0, 0), pl(L1, 0), pl(L1, H2), pl(0, H2)}, true);
-    d.outline({pl(L1, 0), pl(L2, 0), pl(L4, 0), pl(L4, H2), pl(L3, H2), pl(L1, H2)});
-    d.outline({pl(L2, 0), pl(L3, H2)});
+    d.outline({pl(L1, 0), pl(L4 - L2, yc - L1 / 2), pl(L4, yc - L1 / 2), pl(L4, yc + L1 / 2), pl(L4 - L2, yc + L1 / 2),
+               pl(L1, H2)});
+    d.outline({pl(L4 - L2, yc - L1 / 2), pl(L4 - L2, yc + L1 / 2)});
+    d.outline({pl(0, 0), pl(L4 - L3, yc - L1 / 2)});
+    d.outline({pl(0, H2), pl(L4 - L3, yc + L1 / 2)});
+    d.hidden({pl(L4 - L3, yc - L1 / 2), pl(L4 - L3, yc + L1 / 2)});
     d.hidden({pl(T, T), pl(L1 - T, T), pl(L1 - T, H2 - T), pl(T, H2 - T)}, true);
     d.linear_dim(pl(0, 0), pl(0, H2), Side::left, "H2");
-    d.linear_dim(pl(L1 - T, T), pl(L1 - T, H2 - T), Side::right, "a", 0.7);
-    d.linear_dim(pl(T, H2 - T), pl(L1 - T, H2 - T), Side::above, "b", 0).row(0.7);
-    d.linear_dim(pl(0, 0), pl(L2, 0), Side::below, "L2");
-    d.linear_dim(pl(0, 0), pl(L3, H2), Side::below, "L3", 2);
-    d.linear_dim(pl(0, 0), pl(L4, 0), Side::below, "L4", 3);
-    d.aligned_dim(pl(L2, 0), pl(L3, H2), "e", 0.8, false);
+    d.linear_dim(pl(T, T), pl(L1 - T, T), Side::above, "b", 0);
+    d.linear_dim(pl(L1 - T, T), pl(L1 - T, H2 - T), Side::left, "a", 0);
+    d.linear_dim(pl(L4 - L3, yc - L1 / 2), pl(L4, yc - L1 / 2), Side::below, "L3");
+    d.linear_dim(pl(0, 0), pl(L4, yc - L1 / 2), Side::below, "L4", 2);
+
+    // The middle piece laid out from its throat edge j: a side plate (g from
+    // the first joint, e from the second, split on f), the back plate h high,
+    // the other side plate, the throat plate split on i.
+    const auto band = flat_plate::levelled(flat_plate::develop({near(y0), far(y0), far(y1), near(y1), near(y0)},
+                                       {top(w0), bottom(w0), bottom(w1), top(w1), top(w0)}, {}, 90,
+                                       {true, false, false, false}),
+                               {-20, py - 110 + std::min(0.0, yc - L1 / 2)});
+    flat_plate::draw_band(d, band);
+    flat_plate::draw_diagonals(d, band, {0, 2, 3});
+    flat_plate::mark_diagonal(d, band, 0, "f");
+    flat_plate::mark_diagonal(d, band, 3, "i");
+    d.aligned_dim(band.bottom[0], band.bottom[1], "g", 0);
+    d.aligned_dim(band.top[1], band.top[0], "e", 0);
+    d.aligned_dim(band.bottom[4], band.top[4], "j", 0);
+    d.aligned_dim(along(band.bottom[1], band.bottom[2], 0.5), along(band.top[1], band.top[2], 0.5), "h", 0);
     return d;
 }
 
@@ -642,43 +684,58 @@ PartDrawing rect_mouth_trouser_tee()
     return d;
 }
 
-// A right-angle tee: the square branch L stands on the ridge of the main
-// duct L1, which lies corner-up so that its faces fall at 45 degrees; the
-// branch's middle lines are H high over the ridge, its outer edges reach
-// L/2 further down (a). L2 is the main duct's centre-line length from its
-// end to the branch's axis.
+// A square branch L by L standing on the ridge of a square main duct L1 by
+// L1 that lies corner-up, its sides along and across the ridge. The main
+// duct's faces fall at 45 degrees, so the branch's faces across the ridge
+// are H high at their middle lines and a = H + L/2 at their outer edges;
+// the hole runs L along the ridge and L/2 times the square root of 2
+// (0.707 L) down each face, c its diagonal on one face. The main duct's
+// development, cut along its bottom corner, has the ridge as its centre
+// line, L2 from either edge; b runs from the hole's edge to that edge.
 PartDrawing square_mouth_right_angle_tee()
 {
-    const double L = 140, L1 = 200, L2 = 260, H = 160;
+    const double L = 100, L1 = 120, H = 130, L2 = 2 * L1, length = 320;
     const double k = L1 / std::sqrt(2.0);  // the main duct's corners off its axis
+    const double slope = L / std::sqrt(2.0);  // the hole's run down one face
+    const double x0 = -length / 2, x1 = length / 2;
     PartDrawing d;
 
     // Front view: the main duct along x, its ridge at z = 0.
-    const double xe = L2 + L / 2 + 60;
-    d.outline({{-L2, 0}, {-L / 2, 0}});
-    d.outline({{L / 2, 0}, {xe, 0}});
-    d.outline({{-L2, -2 * k}, {xe, -2 * k}});
-    d.outline({{-L2, 0}, {-L2, -2 * k}});
-    d.outline({{xe, 0}, {xe, -2 * k}});
-    d.outline({{-L2, -k}, {xe, -k}});  // the near corner, in front of the axis
+    d.outline({{x0, 0}, {-L / 2, 0}});
+    d.outline({{L / 2, 0}, {x1, 0}});
+    d.outline({{x0, -2 * k}, {x1, -2 * k}});
+    d.outline({{x0, 0}, {x0, -2 * k}});
+    d.outline({{x1, 0}, {x1, -2 * k}});
+    d.outline({{x0, -k}, {x1, -k}});  // the near corner, in front of the axis
     d.outline({{-L / 2, -L / 2}, {-L / 2, H}, {L / 2, H}, {L / 2, -L / 2}}, true);
     d.hidden({{-L / 2, 0}, {L / 2, 0}});
     d.centre_line({0, -2 * k}, {0, H});
     d.linear_dim({-L / 2, H}, {L / 2, H}, Side::above, "L");
-    d.linear_dim({-L2, -2 * k}, {0, -2 * k}, Side::below, "L2");
     d.linear_dim({L / 2, 0}, {L / 2, H}, Side::right, "H");
     d.linear_dim({L / 2, -L / 2}, {L / 2, H}, Side::right, "a", 2);
 
     // Left view: the main duct's section corner-up, the branch on its ridge.
-    const double sx = xe + 60 + k;
+    const double sx = x1 + 70 + k;
     d.outline({{sx, 0}, {sx + k, -k}, {sx, -2 * k}, {sx - k, -k}}, true);
     d.outline({{sx - L / 2, -L / 2}, {sx - L / 2, H}, {sx + L / 2, H}, {sx + L / 2, -L / 2}});
     d.centre_cross({sx, -k}, k);
     d.aligned_dim({sx, -2 * k}, {sx + k, -k}, "L1", 1, false);
 
-    // The branch laid out below: the faces across the ridge H high at their
-    // middle lines and a at their edges, those along it a high throughout.
-    const Pt o{-L2, -2 * k - 110 - (H + L / 2)};
+    // The main duct laid out below the front view, from its centre line (the
+    // ridge) to one edge: the fold at the side corner thin, the hole's half
+    // on the face next to the ridge.
+    const double y0 = -2 * k - 90, y1 = y0 - L2;
+    d.development({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
+    d.centre_line({x0, y0}, {x1, y0});
+    d.thin({{x0, y0 - L1}, {x1, y0 - L1}});
+    d.development({{-L / 2, y0}, {-L / 2, y0 - slope}, {L / 2, y0 - slope}, {L / 2, y0}});
+    d.aligned_dim({-L / 2, y0 - slope}, {L / 2, y0}, "c", 0);
+    d.linear_dim({L / 2, y0 - slope}, {L / 2, y1}, Side::right, "b", 0.8);
+    d.linear_dim({x0, y0}, {x0, y1}, Side::left, "L2");
+
+    // The branch laid out right of it: the faces across the ridge H high at
+    // their middle lines and a at their edges, those along it a high throughout.
+    const Pt o{x1 + 80, y1};
     d.strip({.origin = o,
              .length = 4 * L,
              .height = [&](double u) {
@@ -693,57 +750,76 @@ PartDrawing square_mouth_right_angle_tee()
 }
 
 // A fork tee of rectangular duct: the upright inlet piece from the top mouth
-// L1, H1 high, over two legs L2 wide that part at the angle α (between their
-// inner edges at the crotch, as between their axes), L3 along a leg's axis
-// from where the axes meet to the leg's mouth, the legs H2 high, e = H1 + H2
-// in all. In the left view the legs' front plate
-// leans at β, L4 along it, the back plate upright; H3 and H4 are the
-// heights of the two sides there; the plate T thick.
+// L1 by L1, H1 high, over two legs that part at the angle α, each spanning
+// the whole inlet at the level joint, so that a leg L2 = L1·cos(α/2) wide
+// (square to its axis) runs from the inlet's corner on its outer edge; its
+// inner edge meets the other leg's on the axis at the crotch. L3 is the
+// outer edge from the inlet's corner to the mouth, square to the leg; c the
+// inner edge from the crotch to the mouth; a1 and b1 the same edges on the
+// plates' inner faces, T in; H2 the legs' height to the lowest corner of
+// their mouths, e = H1 + H2 in all. In the left view both plates of the legs
+// lean at β, the front one L4 long to the mouth (square to the leg), its
+// inner face b2, the back one's inner face d; H3 and H4 are the heights of
+// the front and the back plate.
 PartDrawing rect_mouth_fork_tee()
 {
-    const double L1 = 160, L2 = 110, L3 = 280, H1 = 110, alpha = 70, T = 8;  // T exaggerated
-    const double h = alpha / 2;
-    const Pt u{sin_deg(h), -cos_deg(h)}, n{cos_deg(h), sin_deg(h)};
-    // The right leg: its inner edge from the crotch C, its mouth L2 square to
-    // it, its outer edge back up to the inlet's corner.
-    const double H2 = 200;
-    const Pt corner{L1 / 2, H2};
-    // The crotch lies where the outer edge, moved in by L2 along the normal,
-    // meets the axis.
-    const Pt inner_on_edge = corner - n * L2;
-    const double s = -inner_on_edge.x / u.x;
-    const Pt C = inner_on_edge + u * s, I = C + u * (L3 - L2 / 2 / tan_deg(h)), O = I + n * L2;
+    const double L1 = 160, alpha = 70, h = alpha / 2, L2 = L1 * cos_deg(h), L3 = 200, H1 = 110, T = 8;  // T exaggerated
+    const Pt u{sin_deg(h), -cos_deg(h)}, n{-cos_deg(h), -sin_deg(h)};  // the right leg's axis, and in towards the axis
+    const double H2 = L3 * cos_deg(h) + L2 * sin_deg(h);
+    const Pt A{L1 / 2, H2}, O = A + u * L3, I = O + n * L2;  // the inlet's corner, the mouth's outer and inner corners
+    const Pt C = meet(I, u, {0, 0}, {0, 1});             // the crotch
+    const Pt up{0, 1}, level{1, 0};
+    // The inner faces: of the outer plate from the level joint, of the inner
+    // plate from where it meets the other leg's on the axis, both to the mouth.
+    const Pt a1_top = meet(A + n * T, u, {0, H2}, level), a1_end = meet(A + n * T, u, O, n);
+    const Pt b1_top = meet(I - n * T, u, {0, 0}, up), b1_end = meet(I - n * T, u, O, n);
     PartDrawing d;
 
-    // Front view, the legs mirrored about the axis.
+    // Front view, the legs mirrored about the axis; the seam where the legs'
+    // front plates meet runs up the axis from the crotch to the joint.
     const auto m = [](Pt p) { return Pt{-p.x, p.y}; };
-    d.outline({m(corner), {-L1 / 2, H2 + H1}, {L1 / 2, H2 + H1}, corner, O, I, C, m(I), m(O)}, true);
-    d.outline({m(corner), corner});
-    d.centre_line({0, std::min(O.y, I.y)}, {0, H2 + H1});
-    d.hidden({corner - n * T + u * (T * tan_deg(h)), O - n * T});
-    d.thickness(along(corner, O, 0.45) - n * (T / 2), -15, "T");
-    d.angle_dim(C, -90 - h, alpha, 40, "α");
+    d.outline({m(A), {-L1 / 2, H2 + H1}, {L1 / 2, H2 + H1}, A, O, I, C, m(I), m(O)}, true);
+    d.outline({m(A), A});
+    d.outline({C, {0, H2}});
+    d.hidden({{L1 / 2 - T, H2 + H1}, {L1 / 2 - T, H2}});
+    d.hidden({a1_top, a1_end});
+    d.hidden({b1_top, b1_end});
+    d.thickness({L1 / 2 - T / 2, H2 + H1 * 0.55}, 0, "T");
+    d.angle_dim(C, -90 - h, alpha, 32, "α");
     d.linear_dim({-L1 / 2, H2 + H1}, {L1 / 2, H2 + H1}, Side::above, "L1");
-    d.aligned_dim(I, O, "L2", 1, false);
-    const Pt F = C - u * (L2 / 2 / tan_deg(h)), mouth = along(I, O, 0.5);  // F: where the axes meet
-    d.centre_line(F, mouth);
-    d.centre_line(F, m(mouth));
-    d.aligned_dim(F, mouth, "L3", 0.8, true);
-    d.linear_dim(m(corner), {-L1 / 2, H2 + H1}, Side::left, "H1").clear_of(m(O).x);
-    d.linear_dim(m(O), m(corner), Side::left, "H2").clear_of(m(O).x);
-    d.linear_dim(m(O), {-L1 / 2, H2 + H1}, Side::left, "e", 2).clear_of(m(O).x);
+    d.aligned_dim(O, I, "L2", 1, true);
+    d.aligned_dim(A, O, "L3", 1, true);
+    d.aligned_dim(C, I, "c", 1, false);
+    d.aligned_dim(a1_top, a1_end, "a1", 0);
+    d.aligned_dim(b1_top, b1_end, "b1", 0);
+    d.aligned_dim(b1_end, a1_end, "b", 0);  // the leg inside, L2 - 2T
+    d.linear_dim(m(I), m(A), Side::left, "H2").clear_of(m(O).x);
+    d.linear_dim(m(A), {-L1 / 2, H2 + H1}, Side::left, "H1").clear_of(m(O).x);
+    d.linear_dim(m(I), {-L1 / 2, H2 + H1}, Side::left, "e", 2).clear_of(m(O).x);
 
-    // Left view: the inlet L1 deep, the legs' front plate leaning at β.
-    const double beta = 60, L4 = (H2 - I.y) / sin_deg(beta), sx = O.x + 190 + L1 / 2;  // level with the front view
-    const Pt top_f{sx + L1 / 2, H2 + H1}, joint_f{sx + L1 / 2, H2}, foot_f = joint_f + polar({}, L4, -beta);
-    const Pt top_b{sx - L1 / 2, H2 + H1}, foot_b{sx - L1 / 2, foot_f.y};
-    d.outline({top_b, top_f, joint_f, foot_f, foot_b}, true);
-    d.outline({{sx - L1 / 2, H2}, joint_f});
-    d.thin({joint_f, joint_f + Pt{L4 * 0.6, 0}});
-    d.angle_dim(joint_f, -beta, beta, 50, "β");
-    d.aligned_dim(joint_f, foot_f, "L4", 1, false);
-    d.linear_dim(foot_b, {sx - L1 / 2, H2}, Side::left, "H3");
-    d.linear_dim(foot_b, top_b, Side::left, "H4", 2);
+    // Left view, level with the front view: the inlet L1 deep, a its inside;
+    // the legs' plates leaning at β from the level joint, the mouth square to
+    // them, the back plate's mouth corner as low as the front view's mouth.
+    const double beta = 60, L4 = H2 / sin_deg(beta) - L1 * cos_deg(beta), sx = O.x + 170 + L1 / 2;
+    const Pt w{cos_deg(beta), -sin_deg(beta)}, into{-sin_deg(beta), -cos_deg(beta)};  // down the legs; from the front plate in
+    const Pt F{sx + L1 / 2, H2}, B{sx - L1 / 2, H2}, MF = F + w * L4, MB = B + w * (L4 + L1 * cos_deg(beta));
+    const Pt top_f{sx + L1 / 2, H2 + H1}, top_b{sx - L1 / 2, H2 + H1};
+    d.outline({top_b, top_f, F, MF, MB, B}, true);
+    d.outline({B, F});
+    d.hidden({top_b + Pt{T, 0}, B + Pt{T, 0}});
+    d.hidden({top_f - Pt{T, 0}, F - Pt{T, 0}});
+    const Pt b2_top = meet(F + into * T, w, F, level), b2_end = meet(F + into * T, w, MF, into);
+    const Pt d_top = meet(B - into * T, w, B, level), d_end = meet(B - into * T, w, MF, into);
+    d.hidden({b2_top, b2_end});
+    d.hidden({d_top, d_end});
+    d.thin({F, F + Pt{L4 * 0.55, 0}});
+    d.angle_dim(F, -beta, beta, 50, "β");
+    d.aligned_dim(F, MF, "L4", 1, true);
+    d.aligned_dim(b2_top, b2_end, "b2", 0);
+    d.aligned_dim(d_top, d_end, "d", 0);
+    d.linear_dim(top_b + Pt{T, 0}, top_f - Pt{T, 0}, Side::above, "a");
+    d.linear_dim(MF, F, Side::right, "H3").clear_of(MF.x);
+    d.linear_dim(MB, B, Side::left, "H4").clear_of(B.x);
     return d;
 }
 
