@@ -155,7 +155,7 @@ PartDrawing regular_hexagonal_pyramid()
 // Points of a view of a list of part points.
 std::vector<Pt> plan_of(const std::vector<P3>& points, double y0)
 {
-    return flat_plate::seen(points, [&](P3 p) { return plan(p, y0); });
+    return projected(points, [&](P3 p) { return plan(p, y0); });
 }
 
 // A square frustum seen square to a side. The laid-out faces stand t·cos θ

@@ -14,13 +14,7 @@
 namespace sheet::flat_plate {
 
 // A point of the part: x across the front view, y away from the viewer, z up.
-struct P3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
-inline double distance(P3 a, P3 b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+using P3 = Pt3;
 
 // Front view: x across, z up. Plan (first angle, below the front view): the
 // far side towards the front view, seen from above, its centre at y0.
@@ -28,28 +22,6 @@ inline double distance(P3 a, P3 b) { return std::hypot(a.x - b.x, a.y - b.y, a.z
 inline Pt front(P3 p) { return {p.x, p.z}; }
 inline Pt plan(P3 p, double y0) { return {p.x, y0 + p.y}; }
 inline Pt side(P3 p, double x0) { return {x0 - p.y, p.z}; }
-
-template <class View>
-std::vector<Pt> seen(const std::vector<P3>& points, View view)
-{
-    std::vector<Pt> out;
-    for (const P3& p : points)
-        out.push_back(view(p));
-    return out;
-}
-
-// The point `from_a` from a and `from_b` from b, to the right of a -> b
-// (to the left when `right` is false).
-inline Pt third_point(Pt a, Pt b, double from_a, double from_b, bool right = true)
-{
-    const double ab = length(b - a);
-    if (ab <= 0)
-        return a;
-    const Pt u = unit(b - a);
-    const double x = (from_a * from_a - from_b * from_b + ab * ab) / (2 * ab);
-    const double h = std::sqrt(std::max(0.0, from_a * from_a - x * x));
-    return a + u * x + perpendicular(u) * (right ? -h : h);
-}
 
 // The band of faces between two rings of points (bottom[i] to top[i] is a
 // fold line), laid out flat from the first fold line, bottom at `b0`, top
@@ -74,11 +46,11 @@ inline Band develop(const std::vector<P3>& bottom, const std::vector<P3>& top, P
         const bool same_top = distance(top[i], top[i + 1]) < 1e-9, same_bottom = distance(bottom[i], bottom[i + 1]) < 1e-9;
         Pt B1, T1;
         if (band.top_first[i]) {
-            B1 = same_bottom ? B : third_point(B, T, distance(bottom[i], bottom[i + 1]), distance(top[i], bottom[i + 1]));
-            T1 = same_top ? T : third_point(B1, T, distance(bottom[i + 1], top[i + 1]), distance(top[i], top[i + 1]));
+            B1 = same_bottom ? B : third_corner(B, T, distance(bottom[i], bottom[i + 1]), distance(top[i], bottom[i + 1]), false);
+            T1 = same_top ? T : third_corner(B1, T, distance(bottom[i + 1], top[i + 1]), distance(top[i], top[i + 1]), false);
         } else {
-            T1 = same_top ? T : third_point(B, T, distance(bottom[i], top[i + 1]), distance(top[i], top[i + 1]));
-            B1 = same_bottom ? B : third_point(B, T1, distance(bottom[i], bottom[i + 1]), distance(bottom[i + 1], top[i + 1]));
+            T1 = same_top ? T : third_corner(B, T, distance(bottom[i], top[i + 1]), distance(top[i], top[i + 1]), false);
+            B1 = same_bottom ? B : third_corner(B, T1, distance(bottom[i], bottom[i + 1]), distance(bottom[i + 1], top[i + 1]), false);
         }
         band.bottom.push_back(B1);
         band.top.push_back(T1);
