@@ -206,36 +206,26 @@ void BM_PaintThumbnails(benchmark::State& state)
 }
 BENCHMARK(BM_PaintThumbnails)->Unit(benchmark::kMillisecond);
 
-// The first gallery opened and painted: drawn thumbnails where a window has
-// its drawings, frames elsewhere.
-void BM_OpenGallery(benchmark::State& state)
+// The first gallery opened and painted, with every part's thumbnail: either
+// kept from an earlier opening, or the first time in a run of the program,
+// none drawn yet.
+void open_gallery(benchmark::State& state, bool first_time)
 {
     QWidget main;
     main.resize(1024, 743);
     sheet::CategoryMenu menu;
     for (auto _ : state) {
+        if (first_time)
+            sheet::clear_thumbnail_cache();
         sheet::QuickSelectWindow w(menu, main);
         w.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(w.grab());
     }
 }
+void BM_OpenGallery(benchmark::State& state) { open_gallery(state, false); }
 BENCHMARK(BM_OpenGallery)->Unit(benchmark::kMillisecond);
-
-// The same, the first time in a run of the program: no thumbnail drawn yet.
-void BM_OpenGalleryFirstTime(benchmark::State& state)
-{
-    QWidget main;
-    main.resize(1024, 743);
-    sheet::CategoryMenu menu;
-    for (auto _ : state) {
-        sheet::clear_thumbnail_cache();
-        sheet::QuickSelectWindow w(menu, main);
-        w.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(w.grab());
-    }
-}
+void BM_OpenGalleryFirstTime(benchmark::State& state) { open_gallery(state, true); }
 BENCHMARK(BM_OpenGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
 // The same 127 tiles as before the drawings: a frame pixmap per tile, made
