@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/qt_text.h"
+
 namespace sheet {
 
 namespace {
@@ -68,8 +70,6 @@ const QFontMetricsF& metrics(int pixel_size)
     static const QFontMetricsF numbers(drawing_font(12));
     return pixel_size == 12 ? numbers : letters;
 }
-
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPointF unit(QPointF v)
 {

@@ -12,6 +12,7 @@
 #include "calculators/window_registry.h"
 #include "core/page_description.h"
 #include "frame/drawing_painter.h"
+#include "frame/qt_text.h"
 
 using namespace sheet;
 
@@ -24,8 +25,6 @@ struct DrawnWindow {
     std::vector<int> pages = {};
 };
 const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}};
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool letter_char(QChar c)
 {
