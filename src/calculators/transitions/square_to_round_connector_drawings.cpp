@@ -125,10 +125,16 @@ struct Transition {
             for (double deg = 0; deg < 360; deg += 1)
                 dense.push_back(mouth.at(deg));
             for (std::size_t i = 0; i < corners.size(); ++i) {
+                // A whole-degree search, then tenths about its best: the
+                // mouth is convex, so the overreach has one valley there.
                 double best = 0, least = 1e18;
-                for (double deg = 0; deg < 360; deg += 0.1)
+                for (double deg = 0; deg < 360; deg += 1)
                     if (const double o = overreach(i, mouth.at(deg), dense); o < least)
                         least = o, best = deg;
+                const double around = best;
+                for (double deg = around - 1; deg <= around + 1 + 1e-9; deg += 0.1)
+                    if (const double o = overreach(i, mouth.at(deg), dense); o < least)
+                        least = o, best = std::fmod(deg + 360, 360);
                 bool near = false;
                 for (double p : mouth.params)
                     near = near || std::fabs(std::remainder(p - best, 360.0)) < 3;
