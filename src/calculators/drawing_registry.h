@@ -10,8 +10,8 @@
 
 namespace sheet {
 
-// The drawing of a part, built once on first use; nullptr for a part whose
-// window has no drawings yet.
+// The drawing of a part, built once on first use; nullptr for an identifier
+// no drawings file lists.
 const PartDrawing* part_drawing(std::string_view part_id);
 
 // Each window's drawings file defines one of these tables.

@@ -10,8 +10,8 @@ class QPainter;
 
 namespace sheet {
 
-// A neutral frame with the part's title in it; it stands in for the part
-// drawing of a window whose drawings are not made yet.
+// A neutral frame with the part's title in it; it stands in wherever a part
+// has no drawing.
 void paint_part_picture(QPainter& painter, const QRect& area, const QString& title);
 QPixmap part_picture(int width, int height, const QString& title);
 

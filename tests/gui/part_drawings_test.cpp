@@ -10,6 +10,7 @@
 
 #include "calculators/drawing_registry.h"
 #include "calculators/window_registry.h"
+#include "core/catalogue.h"
 #include "core/page_description.h"
 #include "frame/drawing_painter.h"
 #include "frame/qt_text.h"
@@ -17,14 +18,6 @@
 using namespace sheet;
 
 namespace {
-
-// The windows whose drawings are made, with the pages drawn so far (empty:
-// every page); the list grows as windows are drawn.
-struct DrawnWindow {
-    int group;
-    std::vector<int> pages = {};
-};
-const std::vector<DrawnWindow> drawn_windows = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}};
 
 bool letter_char(QChar c)
 {
@@ -194,12 +187,12 @@ private slots:
     {
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("page");
-        for (const auto& [g, pages] : drawn_windows) {
+        // Every page of every window has its drawing.
+        for (int g = 0; g < catalogue_group_count; ++g) {
             const WindowDesc* w = window_description(g);
             QVERIFY(w);
             for (std::size_t k = 0; k < w->pages.size(); ++k)
-                if (pages.empty() || std::find(pages.begin(), pages.end(), static_cast<int>(k)) != pages.end())
-                    QTest::addRow("%d/%zu %s", g, k, w->pages[k].part_id.data()) << g << static_cast<int>(k);
+                QTest::addRow("%d/%zu %s", g, k, w->pages[k].part_id.data()) << g << static_cast<int>(k);
         }
     }
 
